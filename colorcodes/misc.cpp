@@ -16,9 +16,13 @@ constexpr auto kDigitValues = [] {
     return values;
 }();
 
-int hexDigitValue(char32_t c) { return c < kDigitValues.size() ? kDigitValues[c] : -1; }
+int hexDigitValue(char32_t c) {
+    return c < kDigitValues.size() ? kDigitValues[c] : -1;
+}
 
-char32_t upperHexDigit(int value) { return U"0123456789ABCDEF"[value & 0xF]; }
+char32_t upperHexDigit(int value) {
+    return U"0123456789ABCDEF"[value & 0xF];
+}
 
 // Characters from and to (counting from 1), clipped to the text as it is.
 std::u32string_view characters(std::u32string_view text, std::size_t from, std::size_t to) {

@@ -18,5 +18,6 @@ std::int32_t HexToInt(std::u32string_view Text);
 // The RRGGBB code of the low three bytes of Color, in upper case; bits 24-31 are ignored.
 std::u32string ColorToHtml(TColor Color);
 
-// The plain RGB value of an RRGGBB code in either case. Pairs missing from a shorter text read as 0.
+// The plain RGB value of an RRGGBB code in either case. Pairs missing from a shorter text read as
+// 0.
 TColor HtmlToColor(std::u32string_view Text);

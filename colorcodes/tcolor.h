@@ -22,6 +22,12 @@ inline constexpr TColor clBtnHighlight = clSystemColor | 20;
 constexpr TColor RGB(int red, int green, int blue) {
     return TColor(red & 0xFF) | TColor(green & 0xFF) << 8 | TColor(blue & 0xFF) << 16;
 }
-constexpr int GetRValue(TColor color) { return int(color & 0xFF); }
-constexpr int GetGValue(TColor color) { return int(color >> 8 & 0xFF); }
-constexpr int GetBValue(TColor color) { return int(color >> 16 & 0xFF); }
+constexpr int GetRValue(TColor color) {
+    return int(color & 0xFF);
+}
+constexpr int GetGValue(TColor color) {
+    return int(color >> 8 & 0xFF);
+}
+constexpr int GetBValue(TColor color) {
+    return int(color >> 16 & 0xFF);
+}

@@ -4,7 +4,9 @@
 
 namespace {
 
-TColor rgb(int r, int g, int b) { return RGB(r, g, b); }
+TColor rgb(int r, int g, int b) {
+    return RGB(r, g, b);
+}
 
 std::u32string lower(std::u32string text) {
     for (char32_t& c : text)
@@ -95,9 +97,11 @@ void tst_misc::htmlToColor_data() {
     QTest::newRow("one character") << std::u32string(U"F") << rgb(15, 0, 0);
     QTest::newRow("three characters") << std::u32string(U"FFF") << rgb(255, 15, 0);
     QTest::newRow("fullwidth digits") << std::u32string(U"\uFF26\uFF26FFFF") << rgb(0, 255, 255);
-    QTest::newRow("no truncation to a byte") << std::u32string(U"\u0141\u0141FFFF") << rgb(0, 255, 255);
+    QTest::newRow("no truncation to a byte")
+        << std::u32string(U"\u0141\u0141FFFF") << rgb(0, 255, 255);
     // A character outside the BMP is one character, so the pairs stay aligned.
-    QTest::newRow("emoji is one character") << std::u32string(U"\U0001F600FFFFF") << rgb(0, 255, 255);
+    QTest::newRow("emoji is one character")
+        << std::u32string(U"\U0001F600FFFFF") << rgb(0, 255, 255);
 }
 
 void tst_misc::htmlToColor() {

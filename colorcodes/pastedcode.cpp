@@ -1,0 +1,35 @@
+#include "pastedcode.h"
+
+namespace {
+
+bool isWhiteSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\f' || c == U'\v' ||
+           c == U'\u00A0' || c == U'\u2028' || c == U'\u2029' || c == U'\u3000' ||
+           (c >= U'\u2000' && c <= U'\u200A') || c == U'\u202F' || c == U'\u205F' || c == U'\u0085';
+}
+
+char32_t upperHexDigit(char32_t c) {
+    if (c >= U'0' && c <= U'9')
+        return c;
+    if (c >= U'a' && c <= U'f')
+        c -= U'a' - U'A';
+    return c >= U'A' && c <= U'F' ? c : 0;
+}
+
+} // namespace
+
+std::optional<std::u32string> codeInPastedText(std::u32string_view text) {
+    while (!text.empty() && isWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isWhiteSpace(text.back()))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == U'#')
+        text.remove_prefix(1);
+    if (text.size() != 6)
+        return std::nullopt;
+    std::u32string code(text);
+    for (char32_t& c : code)
+        if (!(c = upperHexDigit(c)))
+            return std::nullopt;
+    return code;
+}

@@ -1,0 +1,46 @@
+#include "colordialog.h"
+
+namespace {
+
+TColorDialog::Answer& scriptedAnswer() {
+    static TColorDialog::Answer answer;
+    return answer;
+}
+
+} // namespace
+
+TColorDialog::TColorDialog(QObject* owner) : QObject(owner) {}
+
+void TColorDialog::setScriptedAnswer(Answer answer) {
+    scriptedAnswer() = std::move(answer);
+}
+
+bool TColorDialog::Execute() {
+    ColorDialogSession session{Color, CustomColors};
+    std::optional<TColor> accepted;
+    if (scriptedAnswer())
+        accepted = scriptedAnswer()(session);
+    CustomColors = session.customColors;
+    if (!accepted)
+        return false;
+    Color = *accepted & 0xFFFFFF;
+    return true;
+}
+
+const ComponentClass& TColorDialog::componentClass() {
+    static const ComponentClass cls = [] {
+        ComponentClass c{QStringLiteral("TColorDialog"),
+                         [](QWidget* parent) { return new TColorDialog(parent); }};
+        c.property<TColorDialog>("Options", [](TColorDialog& d, const ValueReader& v) {
+            d.Options =
+                v.toFlags<int>({{"cdFullOpen", cdFullOpen}, {"cdSolidColor", cdSolidColor}});
+        });
+        // Every dialog of this layer has sunken 3-D edges, so only the default is accepted.
+        c.property<TColorDialog>("Ctl3D", [](TColorDialog&, const ValueReader& v) {
+            if (!v.toBool())
+                v.fail(QStringLiteral("Ctl3D = False is not supported"));
+        });
+        return c;
+    }();
+    return cls;
+}

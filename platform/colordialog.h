@@ -1,0 +1,39 @@
+#pragma once
+
+#include "componentclass.h"
+#include "tcolor.h"
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+enum TColorDialogOption { cdFullOpen = 1, cdSolidColor = 2 };
+
+// What a color dialog opens on, and what an answer may change of it.
+struct ColorDialogSession {
+    TColor color;                                       // the selection it opens on
+    std::array<std::optional<TColor>, 16> customColors; // empty where unset
+};
+
+// The color dialog component: Execute opens it modally, on Color, and returns whether the user
+// accepted; Color then holds the choice, a plain RGB value. The 16 custom colours live in the
+// component for the run and are never saved.
+class TColorDialog : public QObject {
+public:
+    explicit TColorDialog(QObject* owner);
+
+    TColor Color = clBlack;
+    int Options = 0;
+    std::array<std::optional<TColor>, 16> CustomColors;
+
+    bool Execute();
+
+    // A stand-in for the user, for tests: answers each opening without showing the dialog,
+    // may change the session's custom colours, and returns the accepted colour or nothing.
+    using Answer = std::function<std::optional<TColor>(ColorDialogSession& session)>;
+    static void setScriptedAnswer(Answer answer);
+
+    static const ComponentClass& componentClass();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "componentclass.h"
+
+// Properties that every visible control shares: bounds, font, cursor, tab order.
+void addControlProperties(ComponentClass& cls);
+void addFontProperties(ComponentClass& cls);
+
+// The tab order a layout gave a control, or -1.
+int layoutTabOrder(const QWidget& control);

@@ -1,0 +1,221 @@
+#include "edit.h"
+
+#include "controlproperties.h"
+#include "keycharacters.h"
+#include "pastedcode.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+
+namespace {
+
+qsizetype characterCount(const QString& text) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()))
+            ++count;
+    return count;
+}
+
+// The first `count` characters, never splitting a surrogate pair.
+QString leftCharacters(const QString& text, qsizetype count) {
+    qsizetype units = 0;
+    for (qsizetype taken = 0; units < text.size() && taken < count; ++taken)
+        units += text[units].isHighSurrogate() && units + 1 < text.size() &&
+                         text[units + 1].isLowSurrogate()
+                     ? 2
+                     : 1;
+    return text.left(units);
+}
+
+} // namespace
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (OnChange)
+            OnChange(this);
+    });
+}
+
+std::u32string TEdit::Text() const {
+    return text().toStdU32String();
+}
+
+void TEdit::SetText(std::u32string_view text) {
+    const QString converted = withCharCase(QString::fromUcs4(text.data(), text.size()));
+    if (converted != QLineEdit::text())
+        setText(converted);
+}
+
+QString TEdit::withCharCase(QString text) const {
+    if (CharCase == ecNormal)
+        return text;
+    // One character for one: a full case mapping could change the length past MaxLength.
+    QString result;
+    result.reserve(text.size());
+    for (char32_t c : text.toStdU32String()) {
+        const char32_t mapped = CharCase == ecUpperCase ? QChar::toUpper(c) : QChar::toLower(c);
+        result += QString::fromUcs4(&mapped, 1);
+    }
+    return result;
+}
+
+void TEdit::insertFitted(QString text) {
+    text = withCharCase(text);
+    if (MaxLength > 0) {
+        const qsizetype kept = characterCount(QLineEdit::text()) - characterCount(selectedText());
+        text = leftCharacters(text, qMax<qsizetype>(0, MaxLength - kept));
+    }
+    if (!text.isEmpty() || hasSelectedText())
+        insert(text);
+}
+
+void TEdit::insertUntyped(const QString& text) {
+    if (PasteHashCodes) {
+        if (const auto code = codeInPastedText(text.toStdU32String())) {
+            insertFitted(QString::fromStdU32String(*code));
+            return;
+        }
+    }
+    insertFitted(text);
+}
+
+void TEdit::pasteFrom(QClipboard::Mode mode) {
+    if (isReadOnly())
+        return;
+    const QString text = QGuiApplication::clipboard()->text(mode);
+    if (!text.isEmpty() || hasSelectedText())
+        insertUntyped(text);
+}
+
+void TEdit::typeCharacter(char32_t key) {
+    if (OnKeyPress)
+        OnKeyPress(this, key);
+    switch (key) {
+    case 0:
+        return;
+    case U'\b':
+        backspace();
+        return;
+    case 0x01:
+        selectAll();
+        return;
+    case 0x03:
+        copy();
+        return;
+    case 0x16:
+        pasteFrom(QClipboard::Clipboard);
+        return;
+    case 0x18:
+        cut();
+        return;
+    case 0x1A:
+        undo();
+        return;
+    case 0x7F:
+        cursorWordBackward(true);
+        del();
+        return;
+    default:
+        break;
+    }
+    // Other control characters edit nothing in a single-line field.
+    if (key < 0x20 || (key >= 0x80 && key < 0xA0) || key > 0x10FFFF || isReadOnly())
+        return;
+    insertFitted(QString::fromUcs4(&key, 1));
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    const std::u32string characters = typedCharacters(*event);
+    if (!characters.empty()) {
+        for (char32_t c : characters)
+            typeCharacter(c);
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    // A key that types nothing: the field moves, selects or deletes as usual, but it never sees
+    // any text that the key event carries.
+    QKeyEvent textless(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                       event->nativeVirtualKey(), event->nativeModifiers(), QString(),
+                       event->isAutoRepeat(), ushort(event->count()), event->device());
+    QLineEdit::keyPressEvent(&textless);
+    event->setAccepted(textless.isAccepted());
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // Committed text is typed text: each character passes the filter. The preedit text is only
+    // shown, so the field handles it as usual.
+    QInputMethodEvent preedit(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&preedit);
+    for (char32_t c : event->commitString().toStdU32String())
+        typeCharacter(c);
+    event->accept();
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TEdit::dropEvent(QDropEvent* event) {
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    insertUntyped(event->mimeData()->text());
+    event->acceptProposedAction();
+    setFocus(Qt::MouseFocusReason);
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's Paste enters text like any other paste of this field.
+    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    }
+    menu->popup(event->globalPos());
+}
+
+const ComponentClass& TEdit::componentClass() {
+    static const ComponentClass cls = [] {
+        ComponentClass c{QStringLiteral("TEdit"),
+                         [](QWidget* parent) { return new TEdit(parent); }};
+        addControlProperties(c);
+        c.property<TEdit>("Text", [](TEdit& e, const ValueReader& v) {
+            e.SetText(v.toString().toStdU32String());
+        });
+        c.property<TEdit>("CharCase", [](TEdit& e, const ValueReader& v) {
+            e.CharCase = v.toEnum<TEditCharCase>({{"ecNormal", ecNormal},
+                                                  {"ecUpperCase", ecUpperCase},
+                                                  {"ecLowerCase", ecLowerCase}});
+            e.SetText(e.Text());
+        });
+        c.property<TEdit>("MaxLength", [](TEdit& e, const ValueReader& v) {
+            e.MaxLength = v.toInt();
+            if (e.MaxLength < 0)
+                v.fail(QStringLiteral("MaxLength cannot be negative"));
+        });
+        c.property<TEdit>("PasteHashCodes",
+                          [](TEdit& e, const ValueReader& v) { e.PasteHashCodes = v.toBool(); });
+        c.event("OnChange", &TEdit::OnChange);
+        c.event("OnKeyPress", &TEdit::OnKeyPress);
+        return c;
+    }();
+    return cls;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "componentclass.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+
+#include <string>
+#include <string_view>
+
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+
+// A single-line field. Every character typed into it, including the control characters that
+// key combinations such as Ctrl+V produce, passes OnKeyPress first; a key set to 0 is dropped.
+// The control characters it lets through act as editing commands (backspace, select all, copy,
+// cut, paste, undo). Text that arrives without typing (paste, middle click, drop) is not filtered.
+// MaxLength counts characters, not UTF-16 units, and limits what the user enters, not SetText.
+class TEdit : public QLineEdit {
+public:
+    explicit TEdit(QWidget* parent);
+
+    std::u32string Text() const;
+    // Reports a change, through OnChange, only when the text differs from the current one.
+    void SetText(std::u32string_view text);
+
+    TEditCharCase CharCase = ecNormal;
+    int MaxLength = 0; // 0: no limit
+    // A pasted "#RRGGBB", with blanks around it, enters as its six digits.
+    bool PasteHashCodes = false;
+
+    TNotifyEvent OnChange;
+    TKeyPressEvent OnKeyPress;
+
+    // Enters text as a paste does: replacing the selection, case converted, cut to MaxLength.
+    void insertUntyped(const QString& text);
+    void pasteFrom(QClipboard::Mode mode);
+
+    static const ComponentClass& componentClass();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void typeCharacter(char32_t key);
+    void insertFitted(QString text);
+    QString withCharCase(QString text) const;
+};

@@ -1,0 +1,105 @@
+#include "form.h"
+
+#include "controlproperties.h"
+#include "formbuilder.h"
+#include "layouterror.h"
+#include "layoutreader.h"
+#include "systemcolors.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+TForm::TForm() : QWidget(nullptr) {}
+
+void TForm::createFromLayoutFile(const QString& path) {
+    QFile file(path);
+    const QString fileName = path.startsWith(QLatin1String(":/")) ? path.mid(2) : path;
+    if (!file.open(QIODevice::ReadOnly))
+        throw LayoutError(fileName, 0, QStringLiteral("cannot read the layout"));
+    createFromLayout(QString::fromUtf8(file.readAll()), fileName);
+}
+
+void TForm::createFromLayout(const QString& text, const QString& fileName) {
+    FormBuilder(*this, fileName).build(readLayout(text, fileName));
+    if (OnCreate)
+        OnCreate(this);
+}
+
+namespace {
+
+// Tab order among the controls of one parent, as the layout numbered them.
+void orderTabStops(QWidget& parent) {
+    QList<QWidget*> stops;
+    for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        orderTabStops(*child);
+        if (layoutTabOrder(*child) >= 0)
+            stops.append(child);
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](QWidget* a, QWidget* b) {
+        return layoutTabOrder(*a) < layoutTabOrder(*b);
+    });
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
+} // namespace
+
+void TForm::applyWindowSettings() {
+    orderTabStops(*this);
+    resize(m_clientWidth, m_clientHeight);
+    if (m_fixedSize)
+        setFixedSize(m_clientWidth, m_clientHeight);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | m_borderIcons);
+    // The window opens where it was laid out, where the window system lets a program choose.
+    move(m_position);
+}
+
+const ComponentClass& TForm::componentClass() {
+    static const ComponentClass cls = [] {
+        ComponentClass c{QStringLiteral("TForm"), nullptr};
+        c.acceptsControls = true;
+        addFontProperties(c);
+        c.property<TForm>("Left",
+                          [](TForm& f, const ValueReader& v) { f.m_position.setX(v.toInt()); });
+        c.property<TForm>("Top",
+                          [](TForm& f, const ValueReader& v) { f.m_position.setY(v.toInt()); });
+        c.property<TForm>("ClientWidth",
+                          [](TForm& f, const ValueReader& v) { f.m_clientWidth = v.toInt(); });
+        c.property<TForm>("ClientHeight",
+                          [](TForm& f, const ValueReader& v) { f.m_clientHeight = v.toInt(); });
+        c.property<TForm>("Caption",
+                          [](TForm& f, const ValueReader& v) { f.setWindowTitle(v.toString()); });
+        c.property<TForm>("BorderStyle", [](TForm& f, const ValueReader& v) {
+            f.m_fixedSize = v.toEnum<bool>({{"bsSingle", true}, {"bsSizeable", false}});
+        });
+        c.property<TForm>("BorderIcons", [](TForm& f, const ValueReader& v) {
+            f.m_borderIcons = v.toFlags<Qt::WindowFlags>(
+                {{"biSystemMenu", Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint},
+                 {"biMinimize", Qt::WindowMinimizeButtonHint},
+                 {"biMaximize", Qt::WindowMaximizeButtonHint}});
+        });
+        c.property<TForm>("Color", [](TForm& f, const ValueReader& v) {
+            const TColor color = v.toColor();
+            if (const auto role = systemColorRole(color)) {
+                f.setBackgroundRole(*role);
+            } else {
+                QPalette palette = f.palette();
+                palette.setColor(QPalette::Window, toQColor(color, palette));
+                f.setPalette(palette);
+                f.setBackgroundRole(QPalette::Window);
+            }
+            f.setAutoFillBackground(true);
+        });
+        // Sizes are in pixels of a 96-dpi screen, which is what the toolkit's logical pixels are.
+        c.property<TForm>("PixelsPerInch", [](TForm&, const ValueReader& v) {
+            if (v.toInt() != 96)
+                v.fail(QStringLiteral("PixelsPerInch must be 96"));
+        });
+        c.property<TForm>("TextHeight", [](TForm&, const ValueReader& v) { v.toInt(); });
+        c.event("OnCreate", &TForm::OnCreate);
+        c.loaded = [](QObject& o) { static_cast<TForm&>(o).applyWindowSettings(); };
+        return c;
+    }();
+    return cls;
+}

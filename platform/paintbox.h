@@ -1,0 +1,32 @@
+#pragma once
+
+#include "canvas.h"
+#include "componentclass.h"
+
+#include <QWidget>
+
+// A box that its OnPaint handler draws on a canvas. The handler runs whenever the box has to be
+// drawn; drawing on the canvas from anywhere else shows on the screen at once.
+class TPaintBox : public QWidget {
+public:
+    explicit TPaintBox(QWidget* parent);
+
+    TCanvas Canvas;
+    TNotifyEvent OnClick;
+    TNotifyEvent OnPaint;
+
+    int ClientWidth() const { return width(); }
+    int ClientHeight() const { return height(); }
+
+    static const ComponentClass& componentClass();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+    bool m_canvasIsCurrent = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "label.h"
+
+#include <QUrl>
+
+// A label that hands its address to the desktop's opener when the left button is pressed and
+// released over it. It changes colour on neither hover nor press and offers no menu.
+class TWEBLabel : public TLabel {
+public:
+    explicit TWEBLabel(QWidget* parent);
+
+    QUrl URL;
+
+    static const ComponentClass& componentClass();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void open();
+
+    bool m_pressed = false;
+};
