@@ -43,6 +43,9 @@ void addControlProperties(ComponentClass& cls) {
         else
             w.setCursor(Qt::CursorShape(shape));
     });
+    cls.property<QWidget>("AccessibleName", [](QWidget& w, const ValueReader& v) {
+        w.setAccessibleName(v.toString());
+    });
     cls.property<QWidget>("TabOrder", [](QWidget& w, const ValueReader& v) {
         const int order = v.toInt();
         if (order < 0)

@@ -33,6 +33,9 @@ QString leftCharacters(const QString& text, qsizetype count) {
 } // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    // Fields were laid out for narrower system fonts: without the toolkit's two-pixel inner
+    // margin, six wide capitals (CCCCCC) still fit a 50-pixel field instead of scrolling.
+    setTextMargins(-2, 0, -2, 0);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
             OnChange(this);

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The window as a user meets it: title, size hints, position, the white box, repainting after
+# minimize and cover, typing a code, a context-menu paste, the two links, and closing.
+source "$(dirname "$0")/lib.sh"
+isolate_home
+scale=${QT_SCALE_FACTOR:-1}
+
+# A stand-in for the desktop's opener that records what it is asked to open.
+mkdir -p "$work/bin"
+cat >"$work/bin/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$*" >>"$work/opened"
+STUB
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP
+touch "$work/opened"
+
+start_app
+
+[ "$(xprop -id "$wid" WM_NAME)" = 'WM_NAME(STRING) = "Tessaro"' ] || fail "title: $(xprop -id "$wid" WM_NAME)"
+hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
+size="$((322 * scale)) by $((180 * scale))"
+grep -q "minimum size: $size" <<<"$hints" || fail "minimum size: $hints"
+grep -q "maximum size: $size" <<<"$hints" || fail "maximum size: $hints"
+actions=$(xprop -id "$wid" _NET_WM_ALLOWED_ACTIONS)
+grep -q MINIMIZE <<<"$actions" || fail "cannot minimize: $actions"
+! grep -q -E 'MAXIMIZE|_RESIZE' <<<"$actions" || fail "can maximize or resize: $actions"
+if [ "$scale" = 1 ]; then
+    read -r frame_x frame_y < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {ax=$NF} /Absolute upper-left Y/ {ay=$NF}
+        /Relative upper-left X/ {rx=$NF} /Relative upper-left Y/ {ry=$NF} END {print ax-rx, ay-ry}')
+    [ "$frame_x,$frame_y" = "405,298" ] || fail "window at $frame_x,$frame_y, not 405,298"
+fi
+
+expect_box FFFFFF "at start"
+
+# Typing a code shows its colour; minimizing and restoring, or covering and uncovering,
+# repaint the box in that colour rather than white.
+xdotool windowactivate --sync "$wid"
+xdotool key --delay 30 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+xdotool type --delay 30 0080ff
+sleep 0.3
+expect_box 0080FF "after typing 0080ff"
+xdotool windowminimize --sync "$wid"
+sleep 0.3
+xdotool windowactivate --sync "$wid"
+sleep 0.5
+expect_box 0080FF "after minimize and restore"
+xlogo -geometry "$((400 * scale))x$((300 * scale))+380+270" &
+cover=$!
+sleep 0.8
+kill "$cover"
+wait "$cover" 2>/dev/null || true
+sleep 0.5
+expect_box 0080FF "after being covered"
+
+# A paste from the field's context menu, with the clipboard set by a real clipboard client.
+printf '12 4AZ' >"$work/clip"
+xclip -selection clipboard -quiet "$work/clip" >/dev/null 2>&1 &
+helpers+=($!)
+sleep 0.3
+xdotool windowactivate --sync "$wid"
+xdotool key --delay 30 End shift+Home
+click_at 117 146 3
+sleep 0.5
+xdotool key p
+sleep 0.5
+expect_box 12000A "after pasting 12 4AZ"
+
+# Each link hands its address to the opener once per click; a right click does nothing.
+click_at 240 126
+click_at 240 142
+click_at 240 142 3
+sleep 1
+opened=$(cat "$work/opened")
+[ "$opened" = $'mailto:author@example.org\nhttps://www.example.org/' ] || fail "opened: $opened"
+expect_box 12000A "after the links"
+
+close_app
+leftovers=$(find "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" -mindepth 1)
+[ -z "$leftovers" ] || fail "the run wrote: $leftovers"
+echo "window: all checks passed"

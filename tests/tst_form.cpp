@@ -1,0 +1,230 @@
+// Building forms from layouts: the real layout binds every name, and every kind of name that
+// does not resolve is an error naming the file and the line.
+#include "Unit1.h"
+#include "layouterror.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QString realLayout() {
+    QFile file(QStringLiteral(":/app/Unit1.layout"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the layout resource is missing");
+    return QString::fromUtf8(file.readAll());
+}
+
+// The line of the last place where fragment stands.
+int lineOf(const QString& text, const QString& fragment) {
+    const qsizetype at = text.lastIndexOf(fragment);
+    return at < 0 ? -1 : int(text.left(at).count(QLatin1Char('\n'))) + 1;
+}
+
+// A form with one field and one handler, to see when the layout binds its events.
+class TTestForm : public TForm {
+public:
+    TEdit* Edit1 = nullptr;
+    int changes = 0;
+
+    void Edit1Change(TObject*) { ++changes; }
+
+    const FormBindings& bindings() const override {
+        static const FormBindings table{QStringLiteral("TTestForm"),
+                                        {field("Edit1", &TTestForm::Edit1)},
+                                        {handler("Edit1Change", &TTestForm::Edit1Change)}};
+        return table;
+    }
+    QString layoutPath() const override { return {}; }
+};
+
+} // namespace
+
+class tst_form : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void realLayoutBindsEveryFieldAndHandler();
+    void initialTextIsSetBeforeTheChangeHandlerIsBound();
+    void brokenLayoutIsAnError_data();
+    void brokenLayoutIsAnError();
+};
+
+void tst_form::realLayoutBindsEveryFieldAndHandler() {
+    TForm1 form;
+    form.createFromLayoutFile(form.layoutPath());
+
+    const FormBindings& bindings = form.bindings();
+    QStringList fields, handlers;
+    for (const FieldBinding& f : bindings.fields) {
+        fields << f.name;
+        QVERIFY2(f.isAssigned(form), qPrintable(f.name));
+        QVERIFY2(form.findChild<QObject*>(f.name), qPrintable(f.name));
+    }
+    for (const HandlerBinding& h : bindings.handlers)
+        handlers << h.name;
+    QCOMPARE(fields,
+             QStringList({"ColorDialog1", "Panel1", "PaintBox1", "Edit1", "Bevel1", "Label1",
+                          "Label2", "Bevel2", "Label3", "WEBLabel1", "WEBLabel2", "Label4"}));
+    QCOMPARE(handlers, QStringList({"PaintBox1Click", "Edit1Change", "Edit1KeyPress",
+                                    "PaintBox1Paint", "FormCreate"}));
+
+    QVERIFY(form.OnCreate);
+    QVERIFY(form.PaintBox1->OnClick);
+    QVERIFY(form.PaintBox1->OnPaint);
+    QVERIFY(form.Edit1->OnChange);
+    QVERIFY(form.Edit1->OnKeyPress);
+    QCOMPARE(form.PaintBox1->parentWidget(), form.Panel1);
+    QCOMPARE(form.ColorDialog1->parent(), &form);
+
+    // Creation order is drawing order: later controls lie over earlier ones.
+    QStringList order;
+    for (QObject* child : form.children())
+        if (child->isWidgetType())
+            order << child->objectName();
+    QCOMPARE(order, QStringList({"Bevel2", "Bevel1", "Label1", "Label2", "Label3", "WEBLabel1",
+                                 "WEBLabel2", "Label4", "Panel1", "Edit1"}));
+}
+
+void tst_form::initialTextIsSetBeforeTheChangeHandlerIsBound() {
+    TTestForm form;
+    form.createFromLayout(QStringLiteral("object Form: TTestForm\n"
+                                         "  object Edit1: TEdit\n"
+                                         "    OnChange = Edit1Change\n"
+                                         "    Text = 'FFFFFF'\n"
+                                         "  end\n"
+                                         "end\n"),
+                          QStringLiteral("test.layout"));
+    QCOMPARE(form.changes, 0);
+    form.Edit1->SetText(U"000000");
+    QCOMPARE(form.changes, 1);
+}
+
+void tst_form::brokenLayoutIsAnError_data() {
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("replace");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("lineMarker"); // the error's line holds it last; empty: line 1
+
+    QTest::newRow("unknown class") << "object Bevel2: TBevel"
+                                   << "object Bevel2: TBevl"
+                                   << "unknown class 'TBevl'"
+                                   << "object Bevel2:";
+    QTest::newRow("unknown property") << "    Shape = bsFrame\n  end\n  object Bevel1"
+                                      << "    Shap = bsFrame\n  end\n  object Bevel1"
+                                      << "TBevel has no property 'Shap'"
+                                      << "Shap =";
+    QTest::newRow("unknown value") << "BevelOuter = bvLowered"
+                                   << "BevelOuter = bvLowerd"
+                                   << "unknown value 'bvLowerd' for BevelOuter"
+                                   << "bvLowerd";
+    QTest::newRow("unknown set member") << "[cdFullOpen, cdSolidColor]"
+                                        << "[cdFullOpen, cdSolid]"
+                                        << "unknown value 'cdSolid' in Options"
+                                        << "cdSolid]";
+    QTest::newRow("value of the wrong kind") << "Left = 405"
+                                             << "Left = 'x'"
+                                             << "Left needs a number"
+                                             << "Left = 'x'";
+    QTest::newRow("unknown color") << "Color = clBtnFace"
+                                   << "Color = clBtnFaec"
+                                   << "unknown value 'clBtnFaec' for Color"
+                                   << "clBtnFaec";
+    QTest::newRow("unknown system color") << "Color = clBtnFace"
+                                          << "Color = $80000063"
+                                          << "Color names no known system color"
+                                          << "$80000063";
+    QTest::newRow("no such field") << "object Label4: TLabel"
+                                   << "object Label5: TLabel"
+                                   << "TForm1 has no field 'Label5'"
+                                   << "object Label5";
+    QTest::newRow("field of another class") << "object Bevel2: TBevel"
+                                            << "object Bevel2: TLabel"
+                                            << "field 'Bevel2' of TForm1 cannot hold a TLabel"
+                                            << "object Bevel2:";
+    QTest::newRow("field left empty") << "object Label4: TLabel\n"
+                                      << "object Label4: TLabel\n  end\n  object Label6: TLabel\n"
+                                      << "TForm1 has no field 'Label6'"
+                                      << "object Label6";
+    QTest::newRow("no such handler") << "OnClick = PaintBox1Click"
+                                     << "OnClick = PaintBox1Clik"
+                                     << "TForm1 has no handler 'PaintBox1Clik'"
+                                     << "PaintBox1Clik";
+    QTest::newRow("handler of the wrong kind") << "OnClick = PaintBox1Click"
+                                               << "OnClick = Edit1KeyPress"
+                                               << "handler 'Edit1KeyPress' does not fit OnClick"
+                                               << "OnClick = Edit1KeyPress";
+    QTest::newRow("event the class lacks") << "OnChange = Edit1Change"
+                                           << "OnPaint = Edit1Change"
+                                           << "TEdit has no property 'OnPaint'"
+                                           << "OnPaint = Edit1Change";
+    QTest::newRow("name used twice") << "object Label4: TLabel"
+                                     << "object Label3: TLabel"
+                                     << "the name 'Label3' is used twice"
+                                     << "object Label3: TLabel";
+    QTest::newRow("form of another class") << "object Form1: TForm1"
+                                           << "object Form1: TForm2"
+                                           << "the layout describes a TForm2, not a TForm1"
+                                           << "";
+    QTest::newRow("control inside a label")
+        << "    Caption = 'Homepage'\n"
+        << "    Caption = 'Homepage'\n    object X: TBevel\n    end\n"
+        << "'Label4' cannot hold 'X'"
+        << "object X";
+    QTest::newRow("missing end") << "\nend\n"
+                                 << "\n"
+                                 << "object 'Form1' has no 'end'"
+                                 << "";
+    QTest::newRow("unterminated string") << "Caption = 'Tessaro'"
+                                         << "Caption = 'Tessaro"
+                                         << "a string has no closing quote"
+                                         << "Caption = 'Tessaro";
+    QTest::newRow("not a value") << "Top = 298"
+                                 << "Top = 29 8"
+                                 << "'29 8' is not a value"
+                                 << "29 8";
+    QTest::newRow("not a property line") << "Top = 298"
+                                         << "Top 298"
+                                         << "expected 'Property = value', found 'Top 298'"
+                                         << "Top 298";
+    QTest::newRow("text after the end") << "\nend\n"
+                                        << "\nend\nend\n"
+                                        << "text after the last 'end'"
+                                        << "end";
+    QTest::newRow("unsupported link setting") << "UsePopup = False"
+                                              << "UsePopup = True"
+                                              << "UsePopup = True is not supported"
+                                              << "UsePopup = True";
+    QTest::newRow("link to something else") << "'https://www.example.org/'"
+                                            << "'file:///etc/passwd'"
+                                            << "is not a mailto: or web address"
+                                            << "file:///";
+}
+
+void tst_form::brokenLayoutIsAnError() {
+    QFETCH(QString, find);
+    QFETCH(QString, replace);
+    QFETCH(QString, message);
+    QFETCH(QString, lineMarker);
+
+    QString layout = realLayout();
+    QVERIFY2(layout.contains(find), qPrintable(find));
+    layout.replace(layout.indexOf(find), find.size(), replace);
+    const int line = lineMarker.isEmpty() ? 1 : lineOf(layout, lineMarker);
+    QVERIFY(line > 0);
+
+    TForm1 form;
+    try {
+        form.createFromLayout(layout, QStringLiteral("app/Unit1.layout"));
+        QFAIL("the broken layout was accepted");
+    } catch (const LayoutError& error) {
+        QVERIFY2(error.message().contains(message), error.what());
+        QCOMPARE(error.line(), line);
+        QVERIFY(QString::fromUtf8(error.what())
+                    .startsWith(QStringLiteral("app/Unit1.layout:%1: ").arg(line)));
+    }
+}
+
+QTEST_MAIN(tst_form)
+#include "tst_form.moc"

@@ -1,0 +1,223 @@
+// The main window: start state, window settings, the layout as drawn, the color box's painting
+// and the link labels.
+#include "fontmapping.h"
+#include "misc.h"
+#include "windowfixture.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QStyle>
+
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+class OpenRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+    bool busyWhileOpening = false;
+
+public slots:
+    void open(const QUrl& url) {
+        opened << url;
+        busyWhileOpening = QGuiApplication::overrideCursor() &&
+                           QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    }
+};
+
+QColor rgb(TColor color) {
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+} // namespace
+
+class tst_unit1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        window.create();
+    }
+    void cleanup() { window.destroy(); }
+
+    void startsWhiteWithTheCodeOfWhite();
+    void windowIsFixedSizeWithoutMaximize();
+    void scalesByTheScreenRatio();
+    void captionsFitTheirBoxes();
+    void onlyTheCodeFieldTakesFocus();
+    void boxAndFieldHaveAccessibleNames();
+    void directPaintShowsAtOnce();
+    void uncoveredBoxShowsTheCurrentColor();
+    void linkLabelsLookLikeLinks();
+    void linkOpensOncePerPressAndRelease_data();
+    void linkOpensOncePerPressAndRelease();
+
+private:
+    MainWindowFixture window;
+};
+
+void tst_unit1::startsWhiteWithTheCodeOfWhite() {
+    QCOMPARE(CurrentColor, clWhite);
+    QCOMPARE(window.form->Edit1->Text(), U"FFFFFF");
+    QCOMPARE(window.boxColor(), QColor(Qt::white));
+    // Just outside the box the panel shows, so the white is the box, edge to edge.
+    const QImage image = window.screenImage();
+    const QRect box = window.boxOnScreen();
+    QVERIFY(image.pixel(box.topLeft() - QPoint(1, 1)) != qRgb(255, 255, 255));
+    QVERIFY(image.pixel(box.bottomRight() + QPoint(1, 1)) != qRgb(255, 255, 255));
+}
+
+void tst_unit1::windowIsFixedSizeWithoutMaximize() {
+    TForm1& form = *window.form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Tessaro"));
+    QCOMPARE(form.size(), QSize(322, 180));
+    QCOMPARE(form.minimumSize(), QSize(322, 180));
+    QCOMPARE(form.maximumSize(), QSize(322, 180));
+    QCOMPARE(form.pos(), QPoint(405, 298));
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form.backgroundRole(), QPalette::Button);
+    QVERIFY(form.autoFillBackground());
+}
+
+void tst_unit1::scalesByTheScreenRatio() {
+    const qreal expected = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                               ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                               : 1.0;
+    QCOMPARE(window.ratio(), expected);
+    QCOMPARE(window.screenImage().size(), (QSizeF(322, 180) * expected).toSize());
+    QCOMPARE(window.boxOnScreen().size(), (QSizeF(89, 89) * expected).toSize());
+    QCOMPARE(window.boxColor(), QColor(Qt::white));
+}
+
+void tst_unit1::captionsFitTheirBoxes() {
+    TForm1& form = *window.form;
+    const QList<TLabel*> labels{form.Label1,    form.Label2,    form.Label3,
+                                form.WEBLabel1, form.WEBLabel2, form.Label4};
+    for (TLabel* label : labels) {
+        QCOMPARE(label->font().pixelSize(), 11);
+        QCOMPARE(label->font().family(), hostFontFamily(QStringLiteral("MS Sans Serif")));
+        QVERIFY2(form.rect().contains(label->geometry()), qPrintable(label->objectName()));
+        if (label->AutoSize) {
+            QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+            QVERIFY(label->height() >= label->fontMetrics().height());
+        }
+        const QList<QWidget*> others{form.Label1,    form.Label2, form.Label3, form.WEBLabel1,
+                                     form.WEBLabel2, form.Label4, form.Edit1,  form.Panel1};
+        for (QWidget* other : others)
+            if (other != label)
+                QVERIFY2(!label->geometry().intersects(other->geometry()),
+                         qPrintable(label->objectName() + " overlaps " + other->objectName()));
+    }
+    QVERIFY(form.Label2->heightForWidth(form.Label2->width()) <= form.Label2->height());
+
+    // The widest six-digit code fits the field without scrolling.
+    const int frame = form.Edit1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QMargins margins = form.Edit1->textMargins();
+    // Beside the frame, the field keeps two pixels a side plus its text margins, and a cursor.
+    const int room = form.Edit1->width() - 2 * frame - 4 - margins.left() - margins.right() - 1;
+    const QFontMetrics metrics = form.Edit1->fontMetrics();
+    for (const char* digit :
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"})
+        QVERIFY2(metrics.horizontalAdvance(QString(digit).repeated(6)) <= room,
+                 qPrintable(QStringLiteral("%1: %2 > %3")
+                                .arg(digit)
+                                .arg(metrics.horizontalAdvance(QString(digit).repeated(6)))
+                                .arg(room)));
+}
+
+void tst_unit1::onlyTheCodeFieldTakesFocus() {
+    for (QWidget* child : window.form->findChildren<QWidget*>())
+        QCOMPARE(child->focusPolicy() != Qt::NoFocus, child == window.form->Edit1);
+    QCOMPARE(QApplication::focusWidget(), window.form->Edit1);
+}
+
+void tst_unit1::boxAndFieldHaveAccessibleNames() {
+    QVERIFY(!window.form->PaintBox1->accessibleName().isEmpty());
+    QVERIFY(!window.form->Edit1->accessibleName().isEmpty());
+}
+
+void tst_unit1::directPaintShowsAtOnce() {
+    PaintCounter counter;
+    window.form->PaintBox1->installEventFilter(&counter);
+    CurrentColor = RGB(255, 0, 0);
+    window.form->PaintBox1Paint(nullptr);
+    QCOMPARE(counter.paints, 1);
+    QCOMPARE(window.boxColor(), QColor(255, 0, 0));
+}
+
+void tst_unit1::uncoveredBoxShowsTheCurrentColor() {
+    CurrentColor = HtmlToColor(U"0080FF");
+    window.form->PaintBox1Paint(nullptr);
+    window.form->hide();
+    window.form->showMinimized();
+    window.form->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
+    QTRY_COMPARE(window.boxColor(), rgb(CurrentColor));
+}
+
+void tst_unit1::linkLabelsLookLikeLinks() {
+    for (TWEBLabel* link : {window.form->WEBLabel1, window.form->WEBLabel2}) {
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QVERIFY(link->font().underline());
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(link->contextMenuPolicy(), Qt::NoContextMenu);
+    }
+    QCOMPARE(window.form->WEBLabel1->URL.scheme(), QStringLiteral("mailto"));
+    QCOMPARE(window.form->WEBLabel2->URL.scheme(), QStringLiteral("https"));
+}
+
+void tst_unit1::linkOpensOncePerPressAndRelease_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("releaseOutside");
+    QTest::addColumn<int>("opens");
+
+    QTest::newRow("mail, left click") << "WEBLabel1" << int(Qt::LeftButton) << false << 1;
+    QTest::newRow("web, left click") << "WEBLabel2" << int(Qt::LeftButton) << false << 1;
+    QTest::newRow("right click") << "WEBLabel2" << int(Qt::RightButton) << false << 0;
+    QTest::newRow("released outside") << "WEBLabel1" << int(Qt::LeftButton) << true << 0;
+}
+
+void tst_unit1::linkOpensOncePerPressAndRelease() {
+    QFETCH(QString, link);
+    QFETCH(int, button);
+    QFETCH(bool, releaseOutside);
+    QFETCH(int, opens);
+
+    OpenRecorder recorder;
+    for (const char* scheme : {"mailto", "https"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &recorder, "open");
+    auto* label = window.form->findChild<TWEBLabel*>(link);
+    const QPoint inside = label->rect().center();
+    const QPoint release = releaseOutside ? QPoint(label->width() + 5, inside.y()) : inside;
+    QTest::mousePress(label, Qt::MouseButton(button), {}, inside);
+    QTest::mouseRelease(label, Qt::MouseButton(button), {}, release);
+    for (const char* scheme : {"mailto", "https"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+
+    QCOMPARE(recorder.opened.size(), opens);
+    if (opens) {
+        QCOMPARE(recorder.opened.first(), label->URL);
+        QVERIFY(recorder.busyWhileOpening);
+    }
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(window.form->Edit1->Text(), U"FFFFFF");
+    QCOMPARE(CurrentColor, clWhite);
+}
+
+QTEST_MAIN(tst_unit1)
+#include "tst_unit1.moc"

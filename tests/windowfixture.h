@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Unit1.h"
+
+#include <QBackingStore>
+#include <QImage>
+#include <QTest>
+
+#include <memory>
+
+// The main window as the program creates it, shown on the test platform's screen.
+struct MainWindowFixture {
+    std::unique_ptr<TForm1> form;
+
+    void create() {
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        form->createFromLayoutFile(form->layoutPath());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void destroy() {
+        form.reset();
+        Form1 = nullptr;
+    }
+
+    // What the window system was last given to show of the window, in device pixels; reading it
+    // paints nothing.
+    QImage screenImage() const {
+        QPaintDevice* device = form->backingStore()->paintDevice();
+        if (!device || device->devType() != QInternal::Image)
+            qFatal("the test platform keeps no window image");
+        return static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
+    }
+
+    qreal ratio() const { return form->devicePixelRatioF(); }
+
+    // The color box's area on the screen image, in device pixels.
+    QRect boxOnScreen() const {
+        const QRect box(form->PaintBox1->mapTo(form.get(), QPoint(0, 0)), form->PaintBox1->size());
+        return QRect((QPointF(box.topLeft()) * ratio()).toPoint(),
+                     (QSizeF(box.size()) * ratio()).toSize());
+    }
+
+    // The one color that fills the whole box, or an invalid color if it is not one color.
+    QColor boxColor() const {
+        const QImage image = screenImage();
+        const QRect box = boxOnScreen();
+        const QRgb first = image.pixel(box.topLeft());
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (image.pixel(x, y) != first)
+                    return {};
+        return QColor(first);
+    }
+};
