@@ -1,5 +1,10 @@
 #include "colordialog.h"
 
+#include "colorpickerdialog.h"
+
+#include <QApplication>
+#include <QPointer>
+
 namespace {
 
 TColorDialog::Answer& scriptedAnswer() {
@@ -18,8 +23,20 @@ void TColorDialog::setScriptedAnswer(Answer answer) {
 bool TColorDialog::Execute() {
     ColorDialogSession session{Color, CustomColors};
     std::optional<TColor> accepted;
-    if (scriptedAnswer())
+    if (scriptedAnswer()) {
         accepted = scriptedAnswer()(session);
+    } else {
+        // Modal for the whole program; the window that was active before is active again after.
+        QPointer<QWidget> active = QApplication::activeWindow();
+        QWidget* owner = active ? active.data() : qobject_cast<QWidget*>(parent());
+        ColorPickerDialog dialog(session, owner);
+        dialog.placeOnScreen();
+        if (dialog.exec() == QDialog::Accepted)
+            accepted = dialog.color();
+        session.customColors = dialog.customColors();
+        if (active)
+            active->activateWindow();
+    }
     CustomColors = session.customColors;
     if (!accepted)
         return false;

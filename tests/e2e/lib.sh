@@ -30,7 +30,7 @@ isolate_home() {
 start_app() {
     "$TESSARO" "$@" &
     app_pid=$!
-    wid=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app_pid" --name '^Tessaro$' | head -n1) ||
+    wid=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$app_pid" --name '^Tessaro$' | head -n1) ||
         fail "the window did not appear"
     sleep 0.3
     read -r client_x client_y < <(xwininfo -id "$wid" |

@@ -1,0 +1,229 @@
+#include "colorpickerdialog.h"
+
+#include "dialogplacement.h"
+#include "spectrumfield.h"
+#include "swatchgrid.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// Eight hues in five shades each, then eight greys from black to white.
+QList<std::optional<QColor>> basicColors() {
+    QList<std::optional<QColor>> colors;
+    const int hues[] = {0, 30, 60, 120, 180, 220, 270, 310};
+    const int shades[][2] = {{255, 208}, {255, 160}, {255, 112}, {255, 64}, {160, 48}};
+    for (const auto& [saturation, lightness] : shades)
+        for (int hue : hues)
+            colors << QColor::fromHsl(hue, saturation, lightness).toRgb();
+    for (int i = 0; i < 8; ++i)
+        colors << QColor(i * 255 / 7, i * 255 / 7, i * 255 / 7);
+    return colors;
+}
+
+QColor toColor(TColor color) {
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+TColor toTColor(const QColor& color) {
+    return RGB(color.red(), color.green(), color.blue());
+}
+
+} // namespace
+
+ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint) {
+    setWindowTitle(tr("Color"));
+    setWindowModality(Qt::ApplicationModal);
+
+    m_basic = new SwatchGrid(6, 8, this);
+    m_basic->setSwatches(basicColors());
+    m_basic->setAccessibleName(tr("Basic colors"));
+    m_custom = new SwatchGrid(2, 8, this);
+    m_custom->setAccessibleName(tr("Custom colors"));
+    QList<std::optional<QColor>> custom;
+    for (const auto& c : session.customColors)
+        custom << (c ? std::optional<QColor>(toColor(*c)) : std::nullopt);
+    m_custom->setSwatches(custom);
+
+    auto* basicLabel = new QLabel(tr("&Basic colors:"), this);
+    basicLabel->setBuddy(m_basic);
+    auto* customLabel = new QLabel(tr("&Custom colors:"), this);
+    customLabel->setBuddy(m_custom);
+    auto* left = new QVBoxLayout;
+    left->addWidget(basicLabel);
+    left->addWidget(m_basic);
+    left->addSpacing(8);
+    left->addWidget(customLabel);
+    left->addWidget(m_custom);
+    left->addStretch();
+
+    m_spectrum = new SpectrumField(this);
+    m_spectrum->setAccessibleName(tr("Hue and saturation"));
+    m_lightnessBar = new LightnessBar(this);
+    m_lightnessBar->setAccessibleName(tr("Lightness"));
+    auto* planes = new QHBoxLayout;
+    planes->addWidget(m_spectrum);
+    planes->addWidget(m_lightnessBar);
+
+    m_preview = new QLabel(this);
+    m_preview->setFixedSize(64, 44);
+    m_preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_preview->setAutoFillBackground(true);
+    m_preview->setAccessibleName(tr("Selected color"));
+    auto* previewLabel = new QLabel(tr("Color|Solid"), this);
+    previewLabel->setAlignment(Qt::AlignHCenter);
+    auto* preview = new QVBoxLayout;
+    preview->addWidget(m_preview);
+    preview->addWidget(previewLabel);
+
+    auto* grid = new QGridLayout;
+    m_hueField = addNumberField(grid, 0, 0, tr("Hu&e:"), 359);
+    m_saturationField = addNumberField(grid, 1, 0, tr("&Sat:"), 255);
+    m_lightnessField = addNumberField(grid, 2, 0, tr("&Lum:"), 255);
+    m_redField = addNumberField(grid, 0, 2, tr("&Red:"), 255);
+    m_greenField = addNumberField(grid, 1, 2, tr("&Green:"), 255);
+    m_blueField = addNumberField(grid, 2, 2, tr("Bl&ue:"), 255);
+    auto* numbers = new QHBoxLayout;
+    numbers->addLayout(preview);
+    numbers->addLayout(grid);
+
+    auto* add = new QPushButton(tr("&Add to Custom Colors"), this);
+    add->setAutoDefault(false);
+    auto* right = new QVBoxLayout;
+    right->addLayout(planes);
+    right->addLayout(numbers);
+    right->addWidget(add);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addSpacing(12);
+    columns->addLayout(right);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->activate();
+
+    connect(m_basic, &SwatchGrid::picked, this, &ColorPickerDialog::selectRgb);
+    connect(m_custom, &SwatchGrid::picked, this, &ColorPickerDialog::selectRgb);
+    connect(m_spectrum, &SpectrumField::moved, this,
+            [this](int hue, int saturation) { selectHsl(hue, saturation, m_lightness); });
+    connect(m_lightnessBar, &LightnessBar::moved, this,
+            [this](int lightness) { selectHsl(m_hue, m_saturation, lightness); });
+    for (QSpinBox* field : {m_hueField, m_saturationField, m_lightnessField})
+        connect(field, &QSpinBox::valueChanged, this, [this] {
+            if (!m_showing)
+                selectHsl(m_hueField->value(), m_saturationField->value(),
+                          m_lightnessField->value());
+        });
+    for (QSpinBox* field : {m_redField, m_greenField, m_blueField})
+        connect(field, &QSpinBox::valueChanged, this, [this] {
+            if (!m_showing)
+                selectRgb(QColor(m_redField->value(), m_greenField->value(), m_blueField->value()));
+        });
+    connect(add, &QPushButton::clicked, this, &ColorPickerDialog::addToCustomColors);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    setColor(session.color);
+    m_basic->setFocus();
+}
+
+QSpinBox* ColorPickerDialog::addNumberField(QGridLayout* grid, int row, int column,
+                                            const QString& label, int maximum) {
+    auto* field = new QSpinBox(this);
+    field->setRange(0, maximum);
+    field->setAccelerated(true);
+    auto* caption = new QLabel(label, this);
+    caption->setBuddy(field);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(caption, row, column);
+    grid->addWidget(field, row, column + 1);
+    return field;
+}
+
+TColor ColorPickerDialog::color() const {
+    return toTColor(m_color);
+}
+
+void ColorPickerDialog::setColor(TColor color) {
+    selectRgb(toColor(color & 0xFFFFFF));
+}
+
+std::array<std::optional<TColor>, 16> ColorPickerDialog::customColors() const {
+    std::array<std::optional<TColor>, 16> colors;
+    for (int i = 0; i < 16; ++i)
+        if (const auto& c = m_custom->swatches().value(i))
+            colors[i] = toTColor(*c);
+    return colors;
+}
+
+void ColorPickerDialog::selectRgb(const QColor& color) {
+    m_color = color.toRgb();
+    // A grey has no hue and black or white no saturation: keep the ones shown before.
+    if (m_color.hslHue() >= 0)
+        m_hue = m_color.hslHue();
+    if (m_color.lightness() != 0 && m_color.lightness() != 255)
+        m_saturation = m_color.hslSaturation();
+    m_lightness = m_color.lightness();
+    showSelection();
+}
+
+void ColorPickerDialog::selectHsl(int hue, int saturation, int lightness) {
+    m_hue = hue;
+    m_saturation = saturation;
+    m_lightness = lightness;
+    m_color = QColor::fromHsl(hue, saturation, lightness).toRgb();
+    showSelection();
+}
+
+void ColorPickerDialog::showSelection() {
+    m_showing = true;
+    m_hueField->setValue(m_hue);
+    m_saturationField->setValue(m_saturation);
+    m_lightnessField->setValue(m_lightness);
+    m_redField->setValue(m_color.red());
+    m_greenField->setValue(m_color.green());
+    m_blueField->setValue(m_color.blue());
+    m_showing = false;
+    m_spectrum->setHueSaturation(m_hue, m_saturation);
+    m_lightnessBar->setColor(m_hue, m_saturation, m_lightness);
+    QPalette palette = m_preview->palette();
+    palette.setColor(QPalette::Window, m_color);
+    m_preview->setPalette(palette);
+    const auto basic = m_basic->swatches().indexOf(std::optional<QColor>(m_color));
+    if (m_basic->current() < 0 || m_basic->swatches().value(m_basic->current()) != m_color)
+        m_basic->setCurrent(int(basic));
+}
+
+void ColorPickerDialog::addToCustomColors() {
+    // Into the selected slot, or else the first empty one, and then on to the next slot.
+    QList<std::optional<QColor>> swatches = m_custom->swatches();
+    int slot = m_custom->current();
+    if (slot < 0) {
+        slot = int(swatches.indexOf(std::nullopt));
+        if (slot < 0)
+            slot = 0;
+    }
+    swatches[slot] = m_color;
+    m_custom->setSwatches(swatches);
+    m_custom->setCurrent((slot + 1) % int(swatches.size()));
+}
+
+void ColorPickerDialog::placeOnScreen() {
+    adjustSize();
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = owner ? owner->screen() : this->screen();
+    // The frame is not known before the dialog is shown; the window system adds it around.
+    move(dialogPosition(screen->availableGeometry(), frameGeometry().size()));
+}

@@ -1,0 +1,172 @@
+// The color dialog itself: its parts stay in step, it works by keyboard alone, and it is placed
+// on its window's monitor.
+#include "colorpickerdialog.h"
+#include "dialogplacement.h"
+#include "spectrumfield.h"
+#include "swatchgrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+class tst_colordialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+    void fieldsStayInStep_data();
+    void fieldsStayInStep();
+    void opensOnTheGivenSelection();
+    void keyboardAlone();
+    void addToCustomColors();
+    void closingCancels();
+    void placement_data();
+    void placement();
+
+private:
+    static QSpinBox* field(ColorPickerDialog& dialog, const QString& label);
+};
+
+QSpinBox* tst_colordialog::field(ColorPickerDialog& dialog, const QString& label) {
+    for (QLabel* caption : dialog.findChildren<QLabel*>())
+        if (caption->text().remove(QLatin1Char('&')) == label)
+            return qobject_cast<QSpinBox*>(caption->buddy());
+    qFatal("no field %s", qPrintable(label));
+}
+
+void tst_colordialog::fieldsStayInStep_data() {
+    QTest::addColumn<QString>("typedInto"); // "rgb" or "hsl"
+    QTest::addColumn<QList<int>>("typed");
+    QTest::addColumn<QList<int>>("rgb");
+    QTest::addColumn<QList<int>>("hsl");
+
+    QTest::newRow("red by rgb") << "rgb" << QList<int>{255, 0, 0} << QList<int>{255, 0, 0}
+                                << QList<int>{0, 255, 128};
+    QTest::newRow("teal by rgb") << "rgb" << QList<int>{0, 128, 128} << QList<int>{0, 128, 128}
+                                 << QList<int>{180, 255, 64};
+    // Typed red, green, blue in turn: the grey keeps the hue of the yellow before it.
+    QTest::newRow("grey keeps the hue") << "rgb" << QList<int>{100, 100, 100}
+                                        << QList<int>{100, 100, 100} << QList<int>{60, 0, 100};
+    QTest::newRow("blue by hsl") << "hsl" << QList<int>{240, 255, 128} << QList<int>{1, 1, 255}
+                                 << QList<int>{240, 255, 128};
+    QTest::newRow("white by hsl") << "hsl" << QList<int>{60, 255, 255} << QList<int>{255, 255, 255}
+                                  << QList<int>{60, 255, 255};
+    QTest::newRow("olive by hsl") << "hsl" << QList<int>{60, 255, 64} << QList<int>{128, 128, 0}
+                                  << QList<int>{60, 255, 64};
+}
+
+void tst_colordialog::fieldsStayInStep() {
+    QFETCH(QString, typedInto);
+    QFETCH(QList<int>, typed);
+    QFETCH(QList<int>, rgb);
+    QFETCH(QList<int>, hsl);
+
+    ColorPickerDialog dialog({clBlack, {}}, nullptr);
+    const QStringList rgbLabels{"Red:", "Green:", "Blue:"}, hslLabels{"Hue:", "Sat:", "Lum:"};
+    const QStringList& into = typedInto == "rgb" ? rgbLabels : hslLabels;
+    for (int i = 0; i < 3; ++i) {
+        QSpinBox* box = field(dialog, into[i]);
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(typed[i]));
+    }
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(field(dialog, rgbLabels[i])->value(), rgb[i]);
+        QCOMPARE(field(dialog, hslLabels[i])->value(), hsl[i]);
+    }
+    QCOMPARE(dialog.color(), RGB(rgb[0], rgb[1], rgb[2]));
+}
+
+void tst_colordialog::opensOnTheGivenSelection() {
+    ColorDialogSession session{RGB(1, 2, 3), {}};
+    session.customColors[5] = RGB(4, 5, 6);
+    ColorPickerDialog dialog(session, nullptr);
+    QCOMPARE(dialog.color(), RGB(1, 2, 3));
+    QCOMPARE(field(dialog, "Blue:")->value(), 3);
+    QCOMPARE(dialog.customColors(), session.customColors);
+}
+
+void tst_colordialog::keyboardAlone() {
+    ColorPickerDialog dialog({clBlack, {}}, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* basic = qobject_cast<SwatchGrid*>(QApplication::focusWidget());
+    QVERIFY(basic);
+
+    // Arrows move through the basic colours and select each one they land on.
+    QTest::keyClick(basic, Qt::Key_Right);
+    QTest::keyClick(basic, Qt::Key_Down);
+    const int index = basic->current();
+    QCOMPARE(dialog.color(), RGB(basic->swatches()[index]->red(), basic->swatches()[index]->green(),
+                                 basic->swatches()[index]->blue()));
+
+    // Tab reaches the hue and saturation field, where the arrows move the hue.
+    auto* spectrum = dialog.findChild<SpectrumField*>();
+    for (int i = 0; i < 10 && QApplication::focusWidget() != spectrum; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), spectrum);
+    const int hue = field(dialog, "Hue:")->value();
+    QTest::keyClick(spectrum, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(field(dialog, "Hue:")->value(), hue + 10);
+
+    // Enter accepts from a number field as from anywhere; Escape cancels.
+    QSpinBox* red = field(dialog, "Red:");
+    red->setFocus();
+    QTest::keyClick(red, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!dialog.isVisible());
+}
+
+void tst_colordialog::addToCustomColors() {
+    ColorPickerDialog dialog({RGB(12, 34, 56), {}}, nullptr);
+    auto* add = dialog.findChild<QPushButton*>();
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text().remove(QLatin1Char('&')) == "Add to Custom Colors")
+            add = button;
+    QTest::mouseClick(add, Qt::LeftButton);
+    dialog.setColor(RGB(1, 1, 1));
+    QTest::mouseClick(add, Qt::LeftButton);
+    const auto custom = dialog.customColors();
+    QCOMPARE(custom[0], std::optional<TColor>(RGB(12, 34, 56)));
+    QCOMPARE(custom[1], std::optional<TColor>(RGB(1, 1, 1)));
+    QCOMPARE(custom[2], std::nullopt);
+}
+
+void tst_colordialog::closingCancels() {
+    ColorPickerDialog dialog({clBlack, {}}, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.setColor(RGB(200, 0, 0));
+    dialog.close();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void tst_colordialog::placement_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("dialog");
+    QTest::addColumn<QPoint>("position");
+
+    QTest::newRow("one monitor") << QRect(0, 0, 1920, 1080) << QSize(470, 360) << QPoint(725, 240);
+    QTest::newRow("panel at the top")
+        << QRect(0, 30, 1280, 994) << QSize(470, 360) << QPoint(405, 241);
+    QTest::newRow("second monitor")
+        << QRect(1920, 0, 1280, 1024) << QSize(470, 364) << QPoint(2325, 220);
+    QTest::newRow("dialog taller than the monitor")
+        << QRect(0, 0, 800, 300) << QSize(470, 360) << QPoint(165, -20);
+}
+
+void tst_colordialog::placement() {
+    QFETCH(QRect, available);
+    QFETCH(QSize, dialog);
+    QFETCH(QPoint, position);
+    QCOMPARE(dialogPosition(available, dialog), position);
+}
+
+QTEST_MAIN(tst_colordialog)
+#include "tst_colordialog.moc"

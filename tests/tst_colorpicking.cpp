@@ -1,0 +1,138 @@
+// Picking a color: the color box's click with the dialog's answers scripted.
+#include "misc.h"
+#include "windowfixture.h"
+
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+QColor rgb(TColor color) {
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+} // namespace
+
+class tst_colorpicking : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        window.create();
+        openings.clear();
+    }
+    void cleanup() {
+        TColorDialog::setScriptedAnswer({});
+        window.destroy();
+    }
+
+    void acceptedColorFillsBoxAndField_data();
+    void acceptedColorFillsBoxAndField();
+    void cancelChangesNothing();
+    void eachOpeningStartsOnTheColorAcceptedLast();
+    void pickingTheShownCodeRepaintsOnce();
+    void customColorsLastForTheRun();
+
+private:
+    // Clicks the color box; the dialog answers with `answer` and records what it opened on.
+    void pick(std::optional<TColor> answer, std::function<void(ColorDialogSession&)> change = {}) {
+        TColorDialog::setScriptedAnswer([=, this](ColorDialogSession& session) {
+            openings << session;
+            if (change)
+                change(session);
+            return answer;
+        });
+        QTest::mouseClick(window.form->PaintBox1, Qt::LeftButton, {}, QPoint(40, 40));
+    }
+
+    MainWindowFixture window;
+    QList<ColorDialogSession> openings;
+};
+
+void tst_colorpicking::acceptedColorFillsBoxAndField_data() {
+    QTest::addColumn<TColor>("answer");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("pure red") << RGB(255, 0, 0) << "FF0000";
+    QTest::newRow("leading zeros") << RGB(10, 11, 12) << "0A0B0C";
+    QTest::newRow("black") << clBlack << "000000";
+    QTest::newRow("high byte dropped") << TColor(0xFF00FF00) << "00FF00";
+}
+
+void tst_colorpicking::acceptedColorFillsBoxAndField() {
+    QFETCH(TColor, answer);
+    QFETCH(QString, code);
+    pick(answer);
+    QCOMPARE(window.form->Edit1->text(), code);
+    QCOMPARE(CurrentColor, answer & 0xFFFFFF);
+    QCOMPARE(window.form->ColorDialog1->Color, answer & 0xFFFFFF);
+    QCOMPARE(window.boxColor(), rgb(answer));
+}
+
+void tst_colorpicking::cancelChangesNothing() {
+    pick(std::nullopt, [](ColorDialogSession& session) { session.color = RGB(1, 2, 3); });
+    QCOMPARE(window.form->Edit1->Text(), U"FFFFFF");
+    QCOMPARE(CurrentColor, clWhite);
+    QCOMPARE(window.form->ColorDialog1->Color, clBlack);
+    QCOMPARE(window.boxColor(), QColor(Qt::white));
+}
+
+void tst_colorpicking::eachOpeningStartsOnTheColorAcceptedLast() {
+    pick(std::nullopt);
+    QTest::keyClicks(window.form->Edit1, QStringLiteral("\b\b\b\b\b\b123456"));
+    QCOMPARE(CurrentColor, HtmlToColor(U"123456"));
+    pick(RGB(0, 128, 255));
+    QTest::keyClicks(window.form->Edit1, QStringLiteral("\b\b\b\b\b\bABCDEF"));
+    pick(std::nullopt);
+
+    QCOMPARE(openings.size(), 3);
+    QCOMPARE(openings[0].color, clBlack);          // though the box is white
+    QCOMPARE(openings[1].color, clBlack);          // not the typed code
+    QCOMPARE(openings[2].color, RGB(0, 128, 255)); // the last accepted, not the typed code
+}
+
+void tst_colorpicking::pickingTheShownCodeRepaintsOnce() {
+    PaintCounter counter;
+    window.form->PaintBox1->installEventFilter(&counter);
+    int changes = 0;
+    const TNotifyEvent change = window.form->Edit1->OnChange;
+    window.form->Edit1->OnChange = [&](TObject* sender) {
+        ++changes;
+        change(sender);
+    };
+
+    pick(RGB(255, 0, 0));
+    QCOMPARE(changes, 1);
+    QCOMPARE(counter.paints, 2); // once from the field's change, once from the click
+
+    counter.paints = 0;
+    pick(RGB(255, 0, 0));
+    QCOMPARE(changes, 1);
+    QCOMPARE(counter.paints, 1);
+    QCOMPARE(window.form->Edit1->text(), QStringLiteral("FF0000"));
+}
+
+void tst_colorpicking::customColorsLastForTheRun() {
+    pick(std::nullopt, [](ColorDialogSession& session) { session.customColors[3] = RGB(9, 8, 7); });
+    pick(std::nullopt);
+    QCOMPARE(openings[0].customColors[3], std::nullopt);
+    QCOMPARE(openings[1].customColors[3], std::optional<TColor>(RGB(9, 8, 7)));
+
+    // A new run of the window starts with every custom color unset.
+    window.destroy();
+    window.create();
+    pick(std::nullopt);
+    for (const auto& custom : openings.last().customColors)
+        QCOMPARE(custom, std::nullopt);
+}
+
+QTEST_MAIN(tst_colorpicking)
+#include "tst_colorpicking.moc"
