@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ public:
     // Enters text as a paste does: replacing the selection, case converted, cut to MaxLength.
     void insertUntyped(const QString& text);
     void pasteFrom(QClipboard::Mode mode);
+    // The field's usual context menu, whose Paste enters text like any other paste here.
+    QMenu* createContextMenu();
 
     static const ComponentClass& componentClass();
 

@@ -66,6 +66,14 @@ sleep 0.5
 xdotool key p
 sleep 0.5
 expect_box 12000A "after pasting 12 4AZ"
+# Ctrl+V and Ctrl+X type control characters, which the field drops.
+printf '654321' >"$work/clip2"
+xclip -selection clipboard -quiet "$work/clip2" >/dev/null 2>&1 &
+helpers+=($!)
+sleep 0.3
+xdotool key --delay 30 End shift+Home ctrl+v ctrl+x
+sleep 0.3
+expect_box 12000A "after Ctrl+V and Ctrl+X"
 
 # Each link hands its address to the opener once per click; a right click does nothing.
 click_at 240 126

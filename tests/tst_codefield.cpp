@@ -1,0 +1,228 @@
+// Entering a code: typed keys through the field's key filter, and text that arrives without
+// typing (paste, drop, input method), checked by the field's text and the box on the screen.
+#include "misc.h"
+#include "windowfixture.h"
+
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+
+namespace {
+
+QColor rgb(TColor color) {
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+// Steps written "type:<text>" (each character a key press) or "key:<sequence>", e.g. "key:Ctrl+V".
+void perform(QWidget* field, const QStringList& steps) {
+    for (const QString& step : steps) {
+        if (step.startsWith(QLatin1String("type:"))) {
+            for (char32_t c : step.mid(5).toStdU32String()) {
+                if (c < 0x80) {
+                    QTest::keyClick(field, char(c));
+                    continue;
+                }
+                // A key of a layout the test tool does not know: only its text says what it types.
+                const QString text = QString::fromUcs4(&c, 1);
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+                QCoreApplication::sendEvent(field, &press);
+                QCoreApplication::sendEvent(field, &release);
+            }
+        } else {
+            const QKeyCombination key = QKeySequence::fromString(step.mid(4))[0];
+            QTest::keyClick(field, key.key(), key.keyboardModifiers());
+        }
+    }
+}
+
+} // namespace
+
+class tst_codefield : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        window.create();
+    }
+    void cleanup() { window.destroy(); }
+
+    void boxFollowsOnlyTheSixthCharacter();
+    void typing_data();
+    void typing();
+    void inputMethodTextIsFiltered();
+    void contextMenuPaste_data();
+    void contextMenuPaste();
+    void undoRunsTheChangeHandler();
+    void droppedTextEntersAsAPaste();
+
+private:
+    void expectField(const QString& text, std::optional<TColor> box);
+    void pasteFromContextMenu(const QString& clipboard);
+
+    MainWindowFixture window;
+};
+
+void tst_codefield::expectField(const QString& text, std::optional<TColor> box) {
+    QCOMPARE(window.form->Edit1->text(), text);
+    const TColor shown = box.value_or(clWhite);
+    QCOMPARE(CurrentColor, shown);
+    QCOMPARE(window.boxColor(), rgb(shown));
+}
+
+void tst_codefield::boxFollowsOnlyTheSixthCharacter() {
+    TEdit* field = window.form->Edit1;
+    perform(field, {"key:Ctrl+A"}); // a character like any other: it selects nothing
+    QCOMPARE(field->selectedText(), QString());
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), QString());
+    const QString code = QStringLiteral("0080ff");
+    for (int i = 0; i < code.size(); ++i) {
+        QTest::keyClicks(field, code.mid(i, 1));
+        QCOMPARE(field->text(), code.left(i + 1).toUpper());
+        QCOMPARE(window.boxColor(), i < 5 ? QColor(Qt::white) : QColor(0, 128, 255));
+    }
+}
+
+void tst_codefield::typing_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<TColor>>("box"); // none: still white
+
+    const std::optional<TColor> white;
+    QTest::newRow("backspace leaves five and the box")
+        << "" << QStringList{"key:End", "key:Backspace"} << "FFFFF" << white;
+    QTest::newRow("a digit completes the code again")
+        << "" << QStringList{"key:End", "key:Backspace", "type:0"} << "FFFFF0"
+        << std::optional<TColor>(HtmlToColor(U"FFFFF0"));
+    QTest::newRow("G, blank and Enter are dropped")
+        << "" << QStringList{"key:End", "key:Backspace", "type:G", "type: ", "key:Return", "type:g"}
+        << "FFFFF" << white;
+    QTest::newRow("a seventh character is dropped")
+        << "" << QStringList{"key:End", "type:1"} << "FFFFFF" << white;
+    QTest::newRow("a digit over a selected character")
+        << "" << QStringList{"key:Home", "key:Shift+Right", "type:0"} << "0FFFFF"
+        << std::optional<TColor>(HtmlToColor(U"0FFFFF"));
+    QTest::newRow("lower case shows upper case")
+        << "" << QStringList{"key:Home", "key:Shift+End", "type:abcdef"} << "ABCDEF"
+        << std::optional<TColor>(HtmlToColor(U"ABCDEF"));
+    QTest::newRow("Ctrl+V is no paste")
+        << "123456" << QStringList{"key:Home", "key:Shift+End", "key:Ctrl+V"} << "FFFFFF" << white;
+    QTest::newRow("Ctrl+X is no cut")
+        << "" << QStringList{"key:Home", "key:Shift+End", "key:Ctrl+X"} << "FFFFFF" << white;
+    QTest::newRow("Ctrl+Z is no undo")
+        << "" << QStringList{"key:End", "key:Backspace", "key:Ctrl+Z"} << "FFFFF" << white;
+    QTest::newRow("Escape, Tab, Alt and Ctrl+digit type nothing")
+        << ""
+        << QStringList{"key:End", "key:Backspace", "key:Esc", "key:Tab", "key:Alt+A", "key:Ctrl+1"}
+        << "FFFFF" << white;
+    QTest::newRow("characters beyond ASCII are dropped")
+        << "" << QStringList{"key:End",     "key:Backspace",   "type:\uFF11",
+                             "type:\u0661", "type:\U0001F600", "type:\u00C1"}
+        << "FFFFF" << white;
+    QTest::newRow("Delete and arrows work as usual")
+        << "" << QStringList{"key:Home", "key:Delete", "key:End", "key:Left", "key:Delete"}
+        << "FFFF" << white;
+    QTest::newRow("Shift+Insert pastes")
+        << "#ef68ff" << QStringList{"key:Home", "key:Shift+End", "key:Shift+Ins"} << "EF68FF"
+        << std::optional<TColor>(HtmlToColor(U"EF68FF"));
+}
+
+void tst_codefield::typing() {
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, text);
+    QFETCH(std::optional<TColor>, box);
+    QGuiApplication::clipboard()->setText(clipboard);
+    perform(window.form->Edit1, steps);
+    expectField(text, box);
+}
+
+void tst_codefield::inputMethodTextIsFiltered() {
+    TEdit* field = window.form->Edit1;
+    field->selectAll();
+    QInputMethodEvent compose;
+    compose.setCommitString(QStringLiteral("1g2\u00E43ab\U0001F600c"));
+    QCoreApplication::sendEvent(field, &compose);
+    expectField("123ABC", HtmlToColor(U"123ABC"));
+}
+
+void tst_codefield::pasteFromContextMenu(const QString& clipboard) {
+    QGuiApplication::clipboard()->setText(clipboard);
+    std::unique_ptr<QMenu> menu(window.form->Edit1->createContextMenu());
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith(QLineEdit::tr("&Paste")))
+            paste = action;
+    QVERIFY(paste);
+    paste->trigger();
+}
+
+void tst_codefield::contextMenuPaste_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("select"); // steps that place the cursor or selection first
+    QTest::addColumn<QString>("text");
+
+    const QStringList all{"key:Home", "key:Shift+End"};
+    QTest::newRow("pasted as it stands") << "12 4AZ" << all << "12 4AZ";
+    QTest::newRow("cut to six") << "1234567890" << all << "123456";
+    QTest::newRow("upper case") << "abc def" << all << "ABC DE";
+    QTest::newRow("hash code") << "#EF68FF" << all << "EF68FF";
+    QTest::newRow("hash code, lower case, blanks and line break") << "  #ef68ff\n"
+                                                                  << all << "EF68FF";
+    QTest::newRow("hash code between tabs") << "\t#Ef68fF \t" << all << "EF68FF";
+    QTest::newRow("bare code with blanks") << " ef68ff " << all << "EF68FF";
+    QTest::newRow("near miss: five digits") << "#EF68F" << all << "#EF68F";
+    QTest::newRow("near miss: two hashes") << "##EF68FF" << all << "##EF68";
+    QTest::newRow("near miss: seven digits") << "#EF68FF0" << all << "#EF68F";
+    QTest::newRow("near miss: hash after blank inside") << "# EF68FF" << all << "# EF68";
+    QTest::newRow("hash code cut to the selection")
+        << "#00ff00" << QStringList{"key:Home", "key:Shift+Right"} << "0FFFFF";
+    QTest::newRow("into the selection only")
+        << "00" << QStringList{"key:Home", "key:Shift+Right", "key:Shift+Right"} << "00FFFF";
+    QTest::newRow("no room without a selection") << "12" << QStringList{"key:End"} << "FFFFFF";
+    QTest::newRow("fullwidth digits are characters")
+        << "\uFF26\uFF26\uFF10\uFF10\uFF10\uFF10\uFF10" << all
+        << "\uFF26\uFF26\uFF10\uFF10\uFF10\uFF10";
+    QTest::newRow("each emoji is one character")
+        << QString("\U0001F600").repeated(7) << all << QString("\U0001F600").repeated(6);
+    QTest::newRow("accented letters in upper case") << "\u00E912345" << all << "\u00C912345";
+}
+
+void tst_codefield::contextMenuPaste() {
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, select);
+    QFETCH(QString, text);
+    perform(window.form->Edit1, select);
+    pasteFromContextMenu(clipboard);
+    const std::u32string typed = text.toStdU32String();
+    expectField(text, typed.size() == 6 ? std::optional<TColor>(HtmlToColor(typed)) : std::nullopt);
+}
+
+void tst_codefield::undoRunsTheChangeHandler() {
+    perform(window.form->Edit1, {"key:Home", "key:Shift+End"});
+    pasteFromContextMenu(QStringLiteral("123456"));
+    expectField("123456", HtmlToColor(U"123456"));
+    window.form->Edit1->undo();
+    expectField("FFFFFF", HtmlToColor(U"FFFFFF"));
+}
+
+void tst_codefield::droppedTextEntersAsAPaste() {
+    TEdit* field = window.form->Edit1;
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QMimeData data;
+    data.setText(QStringLiteral(" #00ff80 "));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(field, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(field, &drop);
+    expectField("00FF80", HtmlToColor(U"00FF80"));
+}
+
+QTEST_MAIN(tst_codefield)
+#include "tst_codefield.moc"
