@@ -31,8 +31,19 @@ expect_box 123456 "after accepting 18, 52, 86"
 [ "$(xdotool getactivewindow)" = "$wid" ] || fail "the main window is not active again"
 [ ! -s "$work/opened" ] || fail "a link opened through the modal dialog: $(cat "$work/opened")"
 
-# Cancel after moving the selection changes nothing; so does closing from the title bar.
+# While the dialog is open, the box still repaints when it is uncovered.
 open_dialog
+xdotool windowmove --sync "$dialog" 900 600
+xlogo -geometry "$((400 * scale))x$((300 * scale))+380+270" &
+cover=$!
+sleep 0.8
+kill "$cover"
+wait "$cover" 2>/dev/null || true
+sleep 0.5
+expect_box 123456 "uncovered while the dialog is open"
+xdotool windowactivate --sync "$dialog"
+
+# Cancel after moving the selection changes nothing; so does closing from the title bar.
 xdotool key --delay 40 Right Down Escape
 sleep 0.5
 expect_box 123456 "after cancelling"

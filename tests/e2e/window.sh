@@ -75,6 +75,15 @@ xdotool key --delay 30 End shift+Home ctrl+v ctrl+x
 sleep 0.3
 expect_box 12000A "after Ctrl+V and Ctrl+X"
 
+# A middle click pastes the X selection like any other paste.
+xdotool key --delay 30 End shift+Home BackSpace
+printf ' #0000ff\n' >"$work/primary"
+xclip -selection primary -quiet "$work/primary" >/dev/null 2>&1 &
+helpers+=($!)
+sleep 0.3
+click_at 117 146 2
+expect_box 0000FF "after a middle-click paste"
+
 # Each link hands its address to the opener once per click; a right click does nothing.
 click_at 240 126
 click_at 240 142
@@ -82,7 +91,7 @@ click_at 240 142 3
 sleep 1
 opened=$(cat "$work/opened")
 [ "$opened" = $'mailto:author@example.org\nhttps://www.example.org/' ] || fail "opened: $opened"
-expect_box 12000A "after the links"
+expect_box 0000FF "after the links"
 
 close_app
 leftovers=$(find "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" -mindepth 1)
