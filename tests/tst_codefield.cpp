@@ -9,10 +9,6 @@
 
 namespace {
 
-QColor rgb(TColor color) {
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-}
-
 // Steps written "type:<text>" (each character a key press) or "key:<sequence>", e.g. "key:Ctrl+V".
 void perform(QWidget* field, const QStringList& steps) {
     for (const QString& step : steps) {
@@ -42,10 +38,7 @@ class tst_codefield : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        window.create();
-    }
+    void init() { window.create(); }
     void cleanup() { window.destroy(); }
 
     void boxFollowsOnlyTheSixthCharacter();

@@ -2,30 +2,11 @@
 #include "misc.h"
 #include "windowfixture.h"
 
-namespace {
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-QColor rgb(TColor color) {
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-}
-
-} // namespace
-
 class tst_colorpicking : public QObject {
     Q_OBJECT
 
 private slots:
     void init() {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         window.create();
         openings.clear();
     }

@@ -10,16 +10,6 @@
 
 namespace {
 
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 class OpenRecorder : public QObject {
     Q_OBJECT
 public:
@@ -34,20 +24,13 @@ public slots:
     }
 };
 
-QColor rgb(TColor color) {
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-}
-
 } // namespace
 
 class tst_unit1 : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        window.create();
-    }
+    void init() { window.create(); }
     void cleanup() { window.destroy(); }
 
     void startsWhiteWithTheCodeOfWhite();

@@ -8,11 +8,28 @@
 
 #include <memory>
 
-// The main window as the program creates it, shown on the test platform's screen.
+inline QColor rgb(TColor color) {
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// The main window as the program creates it, shown on the test platform's screen. Any Qt
+// warning while it is in use fails the test.
 struct MainWindowFixture {
     std::unique_ptr<TForm1> form;
 
     void create() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         form = std::make_unique<TForm1>();
         Form1 = form.get();
         form->createFromLayoutFile(form->layoutPath());

@@ -34,12 +34,7 @@ expect_box 123456 "after accepting 18, 52, 86"
 # While the dialog is open, the box still repaints when it is uncovered.
 open_dialog
 xdotool windowmove --sync "$dialog" 900 600
-xlogo -geometry "$((400 * scale))x$((300 * scale))+380+270" &
-cover=$!
-sleep 0.8
-kill "$cover"
-wait "$cover" 2>/dev/null || true
-sleep 0.5
+cover_window
 expect_box 123456 "uncovered while the dialog is open"
 xdotool windowactivate --sync "$dialog"
 

@@ -70,3 +70,22 @@ close_app() {
     app_pid=""
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
+
+# Lays another window over the main window for a moment, then takes it away.
+cover_window() {
+    local s=${scale:-1}
+    xlogo -geometry "$((400 * s))x$((300 * s))+380+270" &
+    local cover=$!
+    sleep 0.8
+    kill "$cover"
+    wait "$cover" 2>/dev/null || true
+    sleep 0.5
+}
+
+# Serves text as the X selection named (clipboard or primary) until the test ends.
+serve_selection() {
+    printf '%s' "$2" >"$work/selection-$1"
+    xclip -selection "$1" -quiet "$work/selection-$1" >/dev/null 2>&1 &
+    helpers+=($!)
+    sleep 0.3
+}

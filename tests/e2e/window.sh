@@ -46,19 +46,11 @@ sleep 0.3
 xdotool windowactivate --sync "$wid"
 sleep 0.5
 expect_box 0080FF "after minimize and restore"
-xlogo -geometry "$((400 * scale))x$((300 * scale))+380+270" &
-cover=$!
-sleep 0.8
-kill "$cover"
-wait "$cover" 2>/dev/null || true
-sleep 0.5
+cover_window
 expect_box 0080FF "after being covered"
 
 # A paste from the field's context menu, with the clipboard set by a real clipboard client.
-printf '12 4AZ' >"$work/clip"
-xclip -selection clipboard -quiet "$work/clip" >/dev/null 2>&1 &
-helpers+=($!)
-sleep 0.3
+serve_selection clipboard '12 4AZ'
 xdotool windowactivate --sync "$wid"
 xdotool key --delay 30 End shift+Home
 click_at 117 146 3
@@ -67,20 +59,14 @@ xdotool key p
 sleep 0.5
 expect_box 12000A "after pasting 12 4AZ"
 # Ctrl+V and Ctrl+X type control characters, which the field drops.
-printf '654321' >"$work/clip2"
-xclip -selection clipboard -quiet "$work/clip2" >/dev/null 2>&1 &
-helpers+=($!)
-sleep 0.3
+serve_selection clipboard 654321
 xdotool key --delay 30 End shift+Home ctrl+v ctrl+x
 sleep 0.3
 expect_box 12000A "after Ctrl+V and Ctrl+X"
 
 # A middle click pastes the X selection like any other paste.
 xdotool key --delay 30 End shift+Home BackSpace
-printf ' #0000ff\n' >"$work/primary"
-xclip -selection primary -quiet "$work/primary" >/dev/null 2>&1 &
-helpers+=($!)
-sleep 0.3
+serve_selection primary $' #0000ff\n'
 click_at 117 146 2
 expect_box 0000FF "after a middle-click paste"
 
