@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <QIcon>
+#include <QTimer>
 
 TApplication* Application = nullptr;
 
@@ -14,9 +15,8 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    // The desktop entry and the icon carry the program's own name, as its executable does.
+    // The desktop entry carries the program's own name, as its executable does.
     QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/mainicon")));
 }
 
 void TApplication::SetTitle(const QString& title) {
@@ -33,5 +33,8 @@ int TApplication::Run() {
     if (m_forms.empty())
         return 0;
     m_forms.front()->show();
+    // Decoding the icon can wait until the window is on the screen.
+    QTimer::singleShot(
+        0, [] { QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/mainicon.xpm"))); });
     return QApplication::exec();
 }

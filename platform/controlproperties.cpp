@@ -57,8 +57,9 @@ void addControlProperties(ComponentClass& cls) {
 
 void addFontProperties(ComponentClass& cls) {
     cls.property<QWidget>("Font.Name", [](QWidget& w, const ValueReader& v) {
+        registerFontSubstitutes();
         QFont font = w.font();
-        font.setFamilies({hostFontFamily(v.toString())});
+        font.setFamilies({v.toString()});
         w.setFont(font);
     });
     cls.property<QWidget>("Font.Height",

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QString>
-
-// The installed family that stands in for a font family named in a layout. Bitmap families of
-// other systems map to a metric-similar sans-serif; other names pass through unchanged.
-QString hostFontFamily(const QString& layoutFamily);
+// Gives font families that layouts name but these systems lack (such as "MS Sans Serif") a list
+// of installed look-alikes for the toolkit's own font substitution to try in turn. Cheap after
+// the first call.
+void registerFontSubstitutes();

@@ -2,13 +2,30 @@
 
 #include "layouterror.h"
 
-#include <QRegularExpression>
-
 namespace {
 
-bool isIdentifier(const QString& word) {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return identifier.match(word).hasMatch();
+bool isNameStart(QChar c) {
+    return c.isLetter() || c == QLatin1Char('_');
+}
+bool isNameChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+bool isIdentifier(QStringView word) {
+    if (word.isEmpty() || !isNameStart(word.front()))
+        return false;
+    for (QChar c : word)
+        if (!isNameChar(c) || c.unicode() > 0x7F)
+            return false;
+    return true;
+}
+
+// A property name: an identifier, or two joined by a dot (Font.Name).
+bool isPropertyName(QStringView word) {
+    const qsizetype dot = word.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return isIdentifier(word);
+    return isIdentifier(word.left(dot)) && isIdentifier(word.mid(dot + 1));
 }
 
 class Reader {
@@ -47,12 +64,16 @@ private:
     }
 
     LayoutObject readObject(int line, const QString& header) {
-        static const QRegularExpression objectLine(QStringLiteral(
-            "^object\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*:\\s*([A-Za-z_][A-Za-z0-9_]*)$"));
-        const auto match = objectLine.match(header);
-        if (!match.hasMatch())
+        // object Name: TClass
+        const qsizetype colon = header.indexOf(QLatin1Char(':'));
+        const QStringView name =
+            colon < 0 ? QStringView() : QStringView(header).mid(7, colon - 7).trimmed();
+        const QStringView className =
+            colon < 0 ? QStringView() : QStringView(header).mid(colon + 1).trimmed();
+        if (!header.startsWith(QLatin1String("object ")) || !isIdentifier(name) ||
+            !isIdentifier(className))
             fail(line, QStringLiteral("expected 'object Name: TClass', found '%1'").arg(header));
-        LayoutObject object{match.captured(1), match.captured(2), line, {}, {}};
+        LayoutObject object{name.toString(), className.toString(), line, {}, {}};
         for (;;) {
             const auto [number, text] = nextLine();
             if (number == 0)
@@ -67,12 +88,12 @@ private:
     }
 
     LayoutProperty readProperty(int line, const QString& text) {
-        static const QRegularExpression propertyLine(QStringLiteral(
-            "^([A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?)\\s*=\\s*(.+)$"));
-        const auto match = propertyLine.match(text);
-        if (!match.hasMatch())
+        const qsizetype equals = text.indexOf(QLatin1Char('='));
+        const QString name = text.left(equals).trimmed();
+        const QString value = text.mid(equals + 1).trimmed();
+        if (equals < 0 || !isPropertyName(name) || value.isEmpty())
             fail(line, QStringLiteral("expected 'Property = value', found '%1'").arg(text));
-        return {match.captured(1), readValue(line, match.captured(2).trimmed()), line};
+        return {name, readValue(line, value), line};
     }
 
     LayoutValue readValue(int line, const QString& text) {

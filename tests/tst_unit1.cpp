@@ -1,6 +1,5 @@
 // The main window: start state, window settings, the layout as drawn, the color box's painting
 // and the link labels.
-#include "fontmapping.h"
 #include "misc.h"
 #include "windowfixture.h"
 
@@ -92,7 +91,7 @@ void tst_unit1::captionsFitTheirBoxes() {
                                 form.WEBLabel1, form.WEBLabel2, form.Label4};
     for (TLabel* label : labels) {
         QCOMPARE(label->font().pixelSize(), 11);
-        QCOMPARE(label->font().family(), hostFontFamily(QStringLiteral("MS Sans Serif")));
+        QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("FreeSans"));
         QVERIFY2(form.rect().contains(label->geometry()), qPrintable(label->objectName()));
         if (label->AutoSize) {
             QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));

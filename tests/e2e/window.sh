@@ -33,6 +33,7 @@ if [ "$scale" = 1 ]; then
 fi
 
 expect_box FFFFFF "at start"
+xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32x32 icon"
 
 # Typing a code shows its colour; minimizing and restoring, or covering and uncovering,
 # repaint the box in that colour rather than white.
