@@ -48,8 +48,40 @@ std::u32string TEdit::Text() const {
 
 void TEdit::SetText(std::u32string_view text) {
     const QString converted = withCharCase(QString::fromUcs4(text.data(), text.size()));
+    m_canUndo = false;
     if (converted != QLineEdit::text())
         setText(converted);
+}
+
+template <class Change> void TEdit::edit(Change change) {
+    const QString before = text();
+    change();
+    if (text() != before) {
+        m_undoText = before;
+        m_canUndo = true;
+        forgetToolkitHistory();
+    }
+}
+
+void TEdit::forgetToolkitHistory() {
+    // Setting the same text again clears the toolkit's undo history and reports no change; the
+    // cursor and selection are put back as they were.
+    const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int length = int(selectedText().size());
+    setText(text());
+    if (length > 0)
+        setSelection(cursor == start ? start + length : start, cursor == start ? -length : length);
+    else
+        setCursorPosition(cursor);
+}
+
+void TEdit::Undo() {
+    if (!m_canUndo || isReadOnly())
+        return;
+    const QString undone = text();
+    setText(m_undoText);
+    m_undoText = undone;
 }
 
 QString TEdit::withCharCase(QString text) const {
@@ -72,7 +104,7 @@ void TEdit::insertFitted(QString text) {
         text = leftCharacters(text, qMax<qsizetype>(0, MaxLength - kept));
     }
     if (!text.isEmpty() || hasSelectedText())
-        insert(text);
+        edit([&] { insert(text); });
 }
 
 void TEdit::insertUntyped(const QString& text) {
@@ -100,7 +132,7 @@ void TEdit::typeCharacter(char32_t key) {
     case 0:
         return;
     case U'\b':
-        backspace();
+        edit([this] { backspace(); });
         return;
     case 0x01:
         selectAll();
@@ -112,14 +144,16 @@ void TEdit::typeCharacter(char32_t key) {
         pasteFrom(QClipboard::Clipboard);
         return;
     case 0x18:
-        cut();
+        edit([this] { cut(); });
         return;
     case 0x1A:
-        undo();
+        Undo();
         return;
     case 0x7F:
-        cursorWordBackward(true);
-        del();
+        edit([this] {
+            cursorWordBackward(true);
+            del();
+        });
         return;
     default:
         break;
@@ -143,12 +177,17 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        Undo();
+        event->accept();
+        return;
+    }
     // A key that types nothing: the field moves, selects or deletes as usual, but it never sees
     // any text that the key event carries.
     QKeyEvent textless(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
                        event->nativeVirtualKey(), event->nativeModifiers(), QString(),
                        event->isAutoRepeat(), ushort(event->count()), event->device());
-    QLineEdit::keyPressEvent(&textless);
+    edit([&] { QLineEdit::keyPressEvent(&textless); });
     event->setAccepted(textless.isAccepted());
 }
 
@@ -186,14 +225,26 @@ void TEdit::dropEvent(QDropEvent* event) {
 
 QMenu* TEdit::createContextMenu() {
     QMenu* menu = createStandardContextMenu();
-    const QString pasteText = QLineEdit::tr("&Paste");
     for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste") ||
-            action->text().startsWith(pasteText)) {
+        const QString text = action->text();
+        const auto reconnect = [&](auto slot) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this,
-                    [this] { pasteFrom(QClipboard::Clipboard); });
+            connect(action, &QAction::triggered, this, slot);
+        };
+        if (text.startsWith(QLineEdit::tr("&Paste"))) {
+            reconnect([this] { pasteFrom(QClipboard::Clipboard); });
+        } else if (text.startsWith(QLineEdit::tr("Cu&t"))) {
+            reconnect([this] { edit([this] { cut(); }); });
+        } else if (text.startsWith(QLineEdit::tr("Delete"))) {
+            reconnect([this] { edit([this] { del(); }); });
+        } else if (text.startsWith(QLineEdit::tr("&Undo"))) {
+            action->setEnabled(m_canUndo && !isReadOnly());
+            reconnect([this] { Undo(); });
+        } else if (text.startsWith(QLineEdit::tr("&Redo"))) {
+            action->setVisible(false);
         }
+        // The toolkit's shortcuts are characters here, which the field may drop: show none.
+        action->setText(text.section(QLatin1Char('\t'), 0, 0));
     }
     return menu;
 }

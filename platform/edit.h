@@ -16,6 +16,8 @@ enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 // The control characters it lets through act as editing commands (backspace, select all, copy,
 // cut, paste, undo). Text that arrives without typing (paste, middle click, drop) is not filtered.
 // MaxLength counts characters, not UTF-16 units, and limits what the user enters, not SetText.
+// Undo has one level, as in the edit boxes this field stands in for: it swaps the text with the
+// one before the last edit, so a long session keeps no growing history.
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);
@@ -35,8 +37,11 @@ public:
     // Enters text as a paste does: replacing the selection, case converted, cut to MaxLength.
     void insertUntyped(const QString& text);
     void pasteFrom(QClipboard::Mode mode);
-    // The field's usual context menu, whose Paste enters text like any other paste here.
+    // The field's usual context menu, whose Paste enters text like any other paste here and
+    // whose Undo is the field's own.
     QMenu* createContextMenu();
+    bool CanUndo() const { return m_canUndo; }
+    void Undo();
 
     static const ComponentClass& componentClass();
 
@@ -48,7 +53,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    template <class Change> void edit(Change change);
+    void forgetToolkitHistory();
     void typeCharacter(char32_t key);
     void insertFitted(QString text);
     QString withCharCase(QString text) const;
+
+    QString m_undoText;
+    bool m_canUndo = false;
 };

@@ -196,11 +196,31 @@ void tst_codefield::contextMenuPaste() {
 }
 
 void tst_codefield::undoRunsTheChangeHandler() {
+    const auto undoFromContextMenu = [this] {
+        std::unique_ptr<QMenu> menu(window.form->Edit1->createContextMenu());
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QLineEdit::tr("&Undo")) && action->isEnabled())
+                action->trigger();
+    };
+    undoFromContextMenu(); // nothing to undo yet
+    expectField("FFFFFF", std::nullopt);
+
     perform(window.form->Edit1, {"key:Home", "key:Shift+End"});
     pasteFromContextMenu(QStringLiteral("123456"));
+    perform(window.form->Edit1, {"key:End", "key:Backspace"});
+    expectField("12345", HtmlToColor(U"123456"));
+    // One level: undo swaps with the text before the last edit, and undo again swaps back.
+    undoFromContextMenu();
     expectField("123456", HtmlToColor(U"123456"));
-    window.form->Edit1->undo();
-    expectField("FFFFFF", HtmlToColor(U"FFFFFF"));
+    perform(window.form->Edit1, {"key:Alt+Backspace"});
+    expectField("12345", HtmlToColor(U"123456"));
+    undoFromContextMenu();
+    expectField("123456", HtmlToColor(U"123456"));
+
+    // A text set by the program cannot be undone.
+    window.form->Edit1->SetText(U"ABCDEF");
+    undoFromContextMenu();
+    QCOMPARE(window.form->Edit1->text(), QStringLiteral("ABCDEF"));
 }
 
 void tst_codefield::droppedTextEntersAsAPaste() {
