@@ -33,7 +33,10 @@ expect_box 123456 "after accepting 18, 52, 86"
 
 # While the dialog is open, the box still repaints when it is uncovered.
 open_dialog
-xdotool windowmove --sync "$dialog" 900 600
+xdotool windowmove --sync "$dialog" 0 0
+xdotool windowmove --sync "$wid" 1100 700
+sleep 0.3
+locate_window
 cover_window
 expect_box 123456 "uncovered while the dialog is open"
 xdotool windowactivate --sync "$dialog"

@@ -33,6 +33,11 @@ start_app() {
     wid=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$app_pid" --name '^Tessaro$' | head -n1) ||
         fail "the window did not appear"
     sleep 0.3
+    locate_window
+}
+
+# Reads where the main window's client area is on the screen now.
+locate_window() {
     read -r client_x client_y < <(xwininfo -id "$wid" |
         awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
 }
@@ -74,7 +79,7 @@ close_app() {
 # Lays another window over the main window for a moment, then takes it away.
 cover_window() {
     local s=${scale:-1}
-    xlogo -geometry "$((400 * s))x$((300 * s))+380+270" &
+    xlogo -geometry "$((400 * s))x$((300 * s))+$((client_x - 30))+$((client_y - 50))" &
     local cover=$!
     sleep 0.8
     kill "$cover"
