@@ -45,8 +45,8 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    // The desktop entry carries the program's own name, as its executable does.
-    QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
+    // Ties the windows to the installed desktop entry (the Wayland app id, among others).
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSARO_DESKTOP_ID));
 }
 
 void TApplication::SetTitle(const QString& title) {

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The Debian package: built with CPack, installed on this machine, its files where a desktop
+# looks for them, the installed program's window on the screen; removed again afterwards.
+source "$(dirname "$0")/lib.sh"
+[ "$(id -u)" -eq 0 ] || fail "installing the package needs root"
+
+cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+deb=$(ls "$work"/package/tessaro_*.deb)
+dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || fail "no Qt dependency: $(dpkg-deb --field "$deb" Depends)"
+
+removed=0
+remove_package() { [ "$removed" = 1 ] || DEBIAN_FRONTEND=noninteractive apt-get remove -y -q tessaro >/dev/null 2>&1; removed=1; }
+trap 'remove_package; finish' EXIT
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+    { cat "$work/apt.log" >&2; fail "the package did not install"; }
+
+for file in /usr/bin/tessaro /usr/share/applications/org.example.Tessaro.desktop \
+    /usr/share/metainfo/org.example.Tessaro.metainfo.xml; do
+    [ -e "$file" ] || fail "missing $file"
+done
+for size in 16 22 24 32 48 64 128 256; do
+    icon=/usr/share/icons/hicolor/${size}x${size}/apps/tessaro.png
+    [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "icon $icon"
+done
+desktop-file-validate /usr/share/applications/org.example.Tessaro.desktop || fail "installed desktop entry"
+
+isolate_home
+TESSARO=/usr/bin/tessaro
+start_app
+expect_box FFFFFF "installed program at start"
+close_app
+
+remove_package
+[ ! -e /usr/bin/tessaro ] || fail "removing the package left /usr/bin/tessaro"
+echo "installed: all checks passed"
