@@ -107,7 +107,9 @@ void TEdit::insertFitted(QString text) {
         edit([&] { insert(text); });
 }
 
-void TEdit::insertUntyped(const QString& text) {
+void TEdit::insertUntyped(const QString& pasted) {
+    // Text arrives as the system's text strings do, ending at its first NUL character.
+    const QString text = pasted.left(pasted.indexOf(QChar(0)));
     if (PasteHashCodes) {
         if (const auto code = codeInPastedText(text.toStdU32String())) {
             insertFitted(QString::fromStdU32String(*code));

@@ -20,8 +20,15 @@ install_missing_packages() {
 }
 
 build_project() {
-    cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
-    cmake --build "$build" --parallel "$(nproc)"
+    build_variant "$build" -DCMAKE_BUILD_TYPE=Release "$@"
+}
+
+# Configures and builds the project in another folder: build_variant FOLDER CMAKE_ARGS...
+build_variant() {
+    local folder=$1
+    shift
+    cmake -S "$repo" -B "$folder" -G Ninja "$@"
+    cmake --build "$folder" --parallel "$(nproc)"
 }
 
 # A desktop of its own for tests and benchmarks: Xvfb, a session bus and a window manager,

@@ -182,6 +182,8 @@ void tst_codefield::contextMenuPaste_data() {
         << "\uFF26\uFF26\uFF10\uFF10\uFF10\uFF10";
     QTest::newRow("each emoji is one character")
         << QString("\U0001F600").repeated(7) << all << QString("\U0001F600").repeated(6);
+    QTest::newRow("text ends at a NUL character") << QStringLiteral("12") + QChar(0) + QStringLiteral("3456") << all
+                                                  << "12";
     QTest::newRow("accented letters in upper case") << "\u00E912345" << all << "\u00C912345";
 }
 

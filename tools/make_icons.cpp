@@ -23,7 +23,8 @@ int main(int argc, char* argv[]) {
     for (int i = 3; i < argc; ++i) {
         const int size = QString::fromLatin1(argv[i]).toInt();
         const QImage scaled = source.scaled(size, size, Qt::IgnoreAspectRatio,
-                                            size < source.width() ? Qt::SmoothTransformation : Qt::FastTransformation);
+                                            size < source.width() ? Qt::SmoothTransformation
+                                                                  : Qt::FastTransformation);
         const QString file = output.filePath(QStringLiteral("tessaro-%1.png").arg(size));
         if (!scaled.save(file, "PNG")) {
             std::fprintf(stderr, "make_icons: cannot write %s\n", qPrintable(file));

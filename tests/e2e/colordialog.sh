@@ -52,6 +52,14 @@ sleep 0.5
 xdotool search --all --onlyvisible --pid "$app_pid" --name '^Color' >/dev/null && fail "closing did not end the dialog"
 expect_box 123456 "after closing the dialog"
 
+# While the dialog is open, the main window refuses to close; after the dialog, it closes.
+open_dialog
+wmctrl -i -c "$wid"
+sleep 0.5
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended while its dialog was open"
+xdotool search --all --onlyvisible --pid "$app_pid" --name '^Color' >/dev/null || fail "the dialog went away"
+xdotool windowactivate --sync "$dialog" key Escape
+sleep 0.3
 close_app
 leftovers=$(find "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" -mindepth 1)
 [ -z "$leftovers" ] || fail "the run wrote: $leftovers"

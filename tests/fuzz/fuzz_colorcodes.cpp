@@ -1,0 +1,98 @@
+// HexToInt, HtmlToColor and the pasted-code reading on arbitrary text, each checked against a
+// plain reading of its rules written out again here.
+#include "misc.h"
+#include "pastedcode.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Text from bytes: the first byte picks one byte a character or four (any code point).
+std::u32string textFrom(const std::uint8_t* data, std::size_t size) {
+    std::u32string text;
+    if (size == 0)
+        return text;
+    if (data[0] & 1) {
+        for (std::size_t i = 1; i + 4 <= size; i += 4)
+            text += char32_t((data[i] | data[i + 1] << 8 | data[i + 2] << 16 |
+                              std::uint32_t(data[i + 3]) << 24) %
+                             0x110000);
+    } else {
+        for (std::size_t i = 1; i < size; ++i)
+            text += char32_t(data[i]);
+    }
+    return text;
+}
+
+int digit(char32_t c) {
+    if (c >= '0' && c <= '9')
+        return int(c - '0');
+    if (c >= 'A' && c <= 'F')
+        return int(c - 'A' + 10);
+    if (c >= 'a' && c <= 'f')
+        return int(c - 'a' + 10);
+    return -1;
+}
+
+std::int32_t referenceHexToInt(const std::u32string& text) {
+    std::uint32_t value = 0;
+    for (std::size_t i = !text.empty() && text[0] == '$' ? 1 : 0;
+         i < text.size() && digit(text[i]) >= 0; ++i)
+        value = value * 16 + std::uint32_t(digit(text[i]));
+    return std::int32_t(value);
+}
+
+TColor referenceHtmlToColor(const std::u32string& text) {
+    TColor color = 0;
+    for (std::size_t pair = 0; pair < 3; ++pair) {
+        int value = 0;
+        for (std::size_t i = 2 * pair; i < 2 * pair + 2 && i < text.size() && digit(text[i]) >= 0;
+             ++i)
+            value = value * 16 + digit(text[i]);
+        color |= TColor(value) << (8 * pair);
+    }
+    return color;
+}
+
+bool isWhiteSpaceAround(char32_t c) {
+    return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x85 || c == 0xA0 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+void check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::u32string text = textFrom(data, size);
+    check(HexToInt(text) == referenceHexToInt(text));
+    check(HexToInt(U"$" + text) == referenceHexToInt(U"$" + text));
+    const TColor color = HtmlToColor(text);
+    check(color == referenceHtmlToColor(text));
+    check((color & 0xFF000000) == 0);
+    check(HtmlToColor(ColorToHtml(color)) == color);
+
+    if (const auto code = codeInPastedText(text)) {
+        check(code->size() == 6);
+        for (char32_t c : *code)
+            check((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'));
+        // What is left around the code is white space and at most one "#" right before it.
+        std::size_t first = 0, last = text.size();
+        while (first < last && isWhiteSpaceAround(text[first]))
+            ++first;
+        while (last > first && isWhiteSpaceAround(text[last - 1]))
+            --last;
+        if (first < last && text[first] == '#')
+            ++first;
+        check(last - first == 6);
+        for (std::size_t i = 0; i < 6; ++i)
+            check(digit(text[first + i]) == digit((*code)[i]));
+    }
+    return 0;
+}
