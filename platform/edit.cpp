@@ -54,12 +54,38 @@ void TEdit::SetText(std::u32string_view text) {
 }
 
 template <class Change> void TEdit::edit(Change change) {
+    keepWholeCharacters();
     const QString before = text();
     change();
     if (text() != before) {
         m_undoText = before;
         m_canUndo = true;
         forgetToolkitHistory();
+    }
+}
+
+void TEdit::keepWholeCharacters() {
+    // A cursor or selection end placed between the two halves of a character (which only a
+    // program, not the keyboard or mouse, can do) moves past the whole character, so that no
+    // edit leaves half of one behind.
+    const QString current = text();
+    const auto inside = [&](int at) {
+        return at > 0 && at < current.size() && current[at - 1].isHighSurrogate() &&
+               current[at].isLowSurrogate();
+    };
+    if (hasSelectedText()) {
+        const int cursor = cursorPosition();
+        int start = selectionStart(), end = selectionEnd();
+        if (!inside(start) && !inside(end))
+            return;
+        start -= inside(start) ? 1 : 0;
+        end += inside(end) ? 1 : 0;
+        if (cursor == selectionStart())
+            setSelection(end, start - end);
+        else
+            setSelection(start, end - start);
+    } else if (inside(cursorPosition())) {
+        setCursorPosition(cursorPosition() + 1);
     }
 }
 

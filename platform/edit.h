@@ -54,6 +54,7 @@ protected:
 
 private:
     template <class Change> void edit(Change change);
+    void keepWholeCharacters();
     void forgetToolkitHistory();
     void typeCharacter(char32_t key);
     void insertFitted(QString text);

@@ -48,6 +48,7 @@ private slots:
     void contextMenuPaste_data();
     void contextMenuPaste();
     void undoRunsTheChangeHandler();
+    void editsNeverSplitACharacter();
     void droppedTextEntersAsAPaste();
 
 private:
@@ -182,8 +183,8 @@ void tst_codefield::contextMenuPaste_data() {
         << "\uFF26\uFF26\uFF10\uFF10\uFF10\uFF10";
     QTest::newRow("each emoji is one character")
         << QString("\U0001F600").repeated(7) << all << QString("\U0001F600").repeated(6);
-    QTest::newRow("text ends at a NUL character") << QStringLiteral("12") + QChar(0) + QStringLiteral("3456") << all
-                                                  << "12";
+    QTest::newRow("text ends at a NUL character")
+        << QStringLiteral("12") + QChar(0) + QStringLiteral("3456") << all << "12";
     QTest::newRow("accented letters in upper case") << "\u00E912345" << all << "\u00C912345";
 }
 
@@ -223,6 +224,21 @@ void tst_codefield::undoRunsTheChangeHandler() {
     window.form->Edit1->SetText(U"ABCDEF");
     undoFromContextMenu();
     QCOMPARE(window.form->Edit1->text(), QStringLiteral("ABCDEF"));
+}
+
+void tst_codefield::editsNeverSplitACharacter() {
+    // Found by fuzzing: a selection set between the halves of a character outside the BMP.
+    TEdit* field = window.form->Edit1;
+    field->selectAll();
+    pasteFromContextMenu(QStringLiteral("#ef#\U00085600"));
+    field->setSelection(5, 1);
+    QTest::keyClicks(field, QStringLiteral("F"));
+    QCOMPARE(field->text(), QStringLiteral("#EF#F"));
+    field->setCursorPosition(5);
+    pasteFromContextMenu(QStringLiteral("\U00085600"));
+    field->setCursorPosition(6); // between the halves
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), QStringLiteral("#EF#F"));
 }
 
 void tst_codefield::droppedTextEntersAsAPaste() {

@@ -13,6 +13,7 @@
 #include <QMimeData>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -42,9 +43,11 @@ private:
     std::size_t m_at = 0;
 };
 
-void check(bool condition) {
-    if (!condition)
+void check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_window: %s\n", what);
         std::abort();
+    }
 }
 
 void key(int code, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
@@ -108,6 +111,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TEdit* field = form->Edit1;
+    QGuiApplication::clipboard()->clear();
     field->SetText(U"FFFFFF");
     CurrentColor = clWhite;
     form->PaintBox1Paint(nullptr);
@@ -123,6 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 1: {
             const auto& k = kControlKeys[input.byte() % std::size(kControlKeys)];
             key(k.key, k.modifiers, QString::fromLatin1(k.text));
+            if (k.key == Qt::Key_Insert) // Shift+Insert pastes, untyped
+                onlyTyped = false;
             break;
         }
         case 2: // a paste of arbitrary text from the context menu
@@ -159,16 +165,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
 
         const std::u32string text = field->Text();
-        check(text.size() <= 6);
+        if (qEnvironmentVariableIsSet("FUZZ_TRACE")) {
+            std::fprintf(stderr, "step %d:", step);
+            for (QChar c : field->text())
+                std::fprintf(stderr, " %04x", c.unicode());
+            std::fprintf(stderr, "\n");
+        }
+        check(text.size() <= 6, "more than six characters");
         if (onlyTyped)
             for (char32_t c : text)
-                check((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'));
+                check((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'),
+                      "a typed character that is no digit");
         if (text.size() == 6) {
-            check(CurrentColor == HtmlToColor(text));
+            check(CurrentColor == HtmlToColor(text), "CurrentColor is not the code's color");
             const QImage box = form->PaintBox1->Canvas.picture().toImage();
             const QRgb shown = box.pixel(box.width() / 2, box.height() / 2);
-            check(shown ==
-                  qRgb(GetRValue(CurrentColor), GetGValue(CurrentColor), GetBValue(CurrentColor)));
+            check(shown == qRgb(GetRValue(CurrentColor), GetGValue(CurrentColor),
+                                GetBValue(CurrentColor)),
+                  "the box does not show CurrentColor");
         }
     }
     return 0;
