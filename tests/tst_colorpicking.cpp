@@ -24,7 +24,8 @@ private slots:
 
 private:
     // Clicks the color box; the dialog answers with `answer` and records what it opened on.
-    void pick(std::optional<TColor> answer, std::function<void(ColorDialogSession&)> change = {}) {
+    void pick(std::optional<TColor> answer,
+              const std::function<void(ColorDialogSession&)>& change = {}) {
         TColorDialog::setScriptedAnswer([=, this](ColorDialogSession& session) {
             openings << session;
             if (change)
