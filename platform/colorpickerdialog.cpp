@@ -1,6 +1,7 @@
 #include "colorpickerdialog.h"
 
 #include "dialogplacement.h"
+#include "screencolorpicker.h"
 #include "spectrumfield.h"
 #include "swatchgrid.h"
 
@@ -97,10 +98,15 @@ ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget*
 
     auto* add = new QPushButton(tr("&Add to Custom Colors"), this);
     add->setAutoDefault(false);
+    m_pickScreen = new QPushButton(tr("&Pick Screen Color"), this);
+    m_pickScreen->setAutoDefault(false);
+    m_pickScreen->setVisible(ScreenColorPicker::available());
+    m_screenPicker = new ScreenColorPicker(this);
     auto* right = new QVBoxLayout;
     right->addLayout(planes);
     right->addLayout(numbers);
     right->addWidget(add);
+    right->addWidget(m_pickScreen);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
@@ -132,6 +138,20 @@ ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget*
                 selectRgb(QColor(m_redField->value(), m_greenField->value(), m_blueField->value()));
         });
     connect(add, &QPushButton::clicked, this, &ColorPickerDialog::addToCustomColors);
+    // Picking shows the color under the pointer as the selection; giving up restores the one
+    // from before. Picking never accepts the dialog.
+    connect(m_pickScreen, &QPushButton::clicked, this, [this] {
+        m_beforePicking = m_color;
+        m_screenPicker->start();
+    });
+    connect(m_screenPicker, &ScreenColorPicker::hovered, this, [this](const QColor& color) {
+        if (color.isValid())
+            selectRgb(color);
+    });
+    connect(m_screenPicker, &ScreenColorPicker::finished, this,
+            [this](std::optional<QColor> color) {
+                selectRgb(color && color->isValid() ? *color : m_beforePicking);
+            });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -7,6 +7,8 @@
 #include <array>
 
 class LightnessBar;
+class QPushButton;
+class ScreenColorPicker;
 class QLabel;
 class QSpinBox;
 class SpectrumField;
@@ -30,6 +32,7 @@ public:
     void placeOnScreen();
 
     void addToCustomColors();
+    QPushButton* pickScreenColorButton() const { return m_pickScreen; }
 
 private:
     void selectRgb(const QColor& color);
@@ -55,4 +58,7 @@ private:
     QSpinBox* m_redField;
     QSpinBox* m_greenField;
     QSpinBox* m_blueField;
+    QPushButton* m_pickScreen;
+    ScreenColorPicker* m_screenPicker;
+    QColor m_beforePicking;
 };

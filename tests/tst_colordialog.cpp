@@ -2,6 +2,7 @@
 // on its window's monitor.
 #include "colorpickerdialog.h"
 #include "dialogplacement.h"
+#include "screencolorpicker.h"
 #include "spectrumfield.h"
 #include "swatchgrid.h"
 
@@ -22,6 +23,7 @@ private slots:
     void keyboardAlone();
     void addToCustomColors();
     void closingCancels();
+    void pickingShowsTheColorUnderThePointer();
     void placement_data();
     void placement();
 
@@ -145,6 +147,28 @@ void tst_colordialog::closingCancels() {
     dialog.setColor(RGB(200, 0, 0));
     dialog.close();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void tst_colordialog::pickingShowsTheColorUnderThePointer() {
+    ColorPickerDialog dialog({RGB(9, 9, 9), {}}, nullptr);
+    // Only where the desktop lets a program read the screen or offers a portal.
+    QCOMPARE(dialog.pickScreenColorButton()->isHidden(), !ScreenColorPicker::available());
+    auto* picker = dialog.findChild<ScreenColorPicker*>();
+    QVERIFY(picker);
+
+    const auto pickAndEnd = [&](const QColor& under, std::optional<QColor> taken) {
+        QTest::mouseClick(dialog.pickScreenColorButton(), Qt::LeftButton);
+        emit picker->hovered(under);
+        QCOMPARE(field(dialog, "Red:")->value(), under.red());
+        QCOMPARE(dialog.color(), RGB(under.red(), under.green(), under.blue()));
+        emit picker->finished(taken);
+    };
+    pickAndEnd(QColor(1, 2, 3), std::nullopt); // given up: the selection from before
+    QCOMPARE(dialog.color(), RGB(9, 9, 9));
+    pickAndEnd(QColor(4, 5, 6), QColor(7, 8, 250));
+    QCOMPARE(dialog.color(), RGB(7, 8, 250));
+    QCOMPARE(field(dialog, "Blue:")->value(), 250);
+    QVERIFY(!dialog.isVisible() || dialog.result() == 0);
 }
 
 void tst_colordialog::placement_data() {
