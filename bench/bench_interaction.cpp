@@ -4,6 +4,7 @@
 //
 //   bench_interaction [CODES [OPENINGS]]
 #include "Unit1.h"
+#include "paintcounter.h"
 #include "colorpickerdialog.h"
 #include "misc.h"
 
@@ -19,16 +20,6 @@
 #include <vector>
 
 namespace {
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 double residentMb() {
     std::ifstream status("/proc/self/status");

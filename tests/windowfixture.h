@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Unit1.h"
+#include "paintcounter.h"
 
 #include <QBackingStore>
 #include <QImage>
@@ -11,17 +12,6 @@
 inline QColor rgb(TColor color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // The main window as the program creates it, shown on the test platform's screen. Any Qt
 // warning while it is in use fails the test.
