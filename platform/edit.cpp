@@ -125,12 +125,16 @@ QString TEdit::withCharCase(QString text) const {
 
 void TEdit::insertFitted(QString text) {
     text = withCharCase(text);
-    if (MaxLength > 0) {
-        const qsizetype kept = characterCount(QLineEdit::text()) - characterCount(selectedText());
-        text = leftCharacters(text, qMax<qsizetype>(0, MaxLength - kept));
-    }
-    if (!text.isEmpty() || hasSelectedText())
-        edit([&] { insert(text); });
+    // Measured inside the edit, once the selection holds whole characters only.
+    edit([&] {
+        if (MaxLength > 0) {
+            const qsizetype kept =
+                characterCount(QLineEdit::text()) - characterCount(selectedText());
+            text = leftCharacters(text, qMax<qsizetype>(0, MaxLength - kept));
+        }
+        if (!text.isEmpty() || hasSelectedText())
+            insert(text);
+    });
 }
 
 void TEdit::insertUntyped(const QString& pasted) {

@@ -41,6 +41,7 @@ void ScreenColorPicker::startGrab() {
     m_owner->installEventFilter(this);
     m_owner->grabMouse(Qt::CrossCursor);
     m_owner->grabKeyboard();
+    m_ownerTracksMouse = m_owner->hasMouseTracking();
     m_owner->setMouseTracking(true);
     emit hovered(colorAt(QCursor::pos()));
 }
@@ -59,6 +60,7 @@ void ScreenColorPicker::finish(std::optional<QColor> color) {
     if (m_owner && m_owner->mouseGrabber() == m_owner) {
         m_owner->releaseMouse();
         m_owner->releaseKeyboard();
+        m_owner->setMouseTracking(m_ownerTracksMouse);
     }
     m_picking = false;
     emit finished(color);

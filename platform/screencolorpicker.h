@@ -41,6 +41,7 @@ private:
     QPointer<QWidget> m_owner;
     bool m_picking = false;
     bool m_swallowRelease = false;
+    bool m_ownerTracksMouse = false;
 };
 
 // Asks the desktop's Screenshot portal (org.freedesktop.portal.Screenshot.PickColor) for a color.
