@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colordialogsession.h"
 #include "componentclass.h"
 #include "tcolor.h"
 
@@ -10,12 +11,6 @@
 #include <optional>
 
 enum TColorDialogOption { cdFullOpen = 1, cdSolidColor = 2 };
-
-// What a color dialog opens on, and what an answer may change of it.
-struct ColorDialogSession {
-    TColor color;                                       // the selection it opens on
-    std::array<std::optional<TColor>, 16> customColors; // empty where unset
-};
 
 // The color dialog component: Execute opens it modally, on Color, and returns whether the user
 // accepted; Color then holds the choice, a plain RGB value. The 16 custom colours live in the

@@ -41,6 +41,3 @@ struct ComponentClass {
         });
     }
 };
-
-// The class a layout names, or nullptr if no such class is registered.
-const ComponentClass* findComponentClass(const QString& name);

@@ -3,6 +3,15 @@
 #include "form.h"
 #include "layouterror.h"
 
+const ComponentClass* FormBindings::findComponentClass(const QString& name) const {
+    for (const FieldBinding& field : fields) {
+        const ComponentClass& cls = field.componentClass();
+        if (cls.name == name)
+            return &cls;
+    }
+    return nullptr;
+}
+
 void FormBuilder::fail(int line, const QString& message) const {
     throw LayoutError(m_file, line, message);
 }
@@ -34,7 +43,7 @@ void FormBuilder::build(const LayoutObject& root) {
 void FormBuilder::createChildren(const LayoutObject& parent, QObject& parentComponent,
                                  const ComponentClass& parentClass) {
     for (const LayoutObject& child : parent.children) {
-        const ComponentClass* cls = findComponentClass(child.className);
+        const ComponentClass* cls = m_form.bindings().findComponentClass(child.className);
         if (!cls)
             fail(child.line, QStringLiteral("unknown class '%1'").arg(child.className));
         if (!parentClass.acceptsControls)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colordialog.h"
+#include "colordialogsession.h"
 
 #include <QDialog>
 
