@@ -208,17 +208,24 @@ void tst_codefield::undoRunsTheChangeHandler() {
     undoFromContextMenu(); // nothing to undo yet
     expectField("FFFFFF", std::nullopt);
 
+    // Between two complete codes of different colours, so that the box shows whether the
+    // change handler ran on each undo.
     perform(window.form->Edit1, {"key:Home", "key:Shift+End"});
     pasteFromContextMenu(QStringLiteral("123456"));
-    perform(window.form->Edit1, {"key:End", "key:Backspace"});
-    expectField("12345", HtmlToColor(U"123456"));
+    perform(window.form->Edit1, {"key:Home", "key:Shift+End"});
+    pasteFromContextMenu(QStringLiteral("ABCDEF"));
+    expectField("ABCDEF", HtmlToColor(U"ABCDEF"));
     // One level: undo swaps with the text before the last edit, and undo again swaps back.
     undoFromContextMenu();
     expectField("123456", HtmlToColor(U"123456"));
     perform(window.form->Edit1, {"key:Alt+Backspace"});
-    expectField("12345", HtmlToColor(U"123456"));
+    expectField("ABCDEF", HtmlToColor(U"ABCDEF"));
+    // An incomplete code left by undo keeps the last colour.
+    perform(window.form->Edit1, {"key:End", "key:Backspace"});
     undoFromContextMenu();
-    expectField("123456", HtmlToColor(U"123456"));
+    expectField("ABCDEF", HtmlToColor(U"ABCDEF"));
+    undoFromContextMenu();
+    expectField("ABCDE", HtmlToColor(U"ABCDEF"));
 
     // A text set by the program cannot be undone.
     window.form->Edit1->SetText(U"ABCDEF");

@@ -1,5 +1,6 @@
 // The color dialog itself: its parts stay in step, it works by keyboard alone, and it is placed
 // on its window's monitor.
+#include "basiccolors.h"
 #include "colorpickerdialog.h"
 #include "dialogplacement.h"
 #include "screencolorpicker.h"
@@ -26,6 +27,7 @@ private slots:
     void pickingShowsTheColorUnderThePointer();
     void placement_data();
     void placement();
+    void basicColorsHoldThePureColorsAndGreys();
 
 private:
     static QSpinBox* field(ColorPickerDialog& dialog, const QString& label);
@@ -142,15 +144,19 @@ void tst_colordialog::addToCustomColors() {
 
 void tst_colordialog::closingCancels() {
     ColorPickerDialog dialog({clBlack, {}}, nullptr);
+    dialog.setResult(QDialog::Accepted); // so that the result shows what closing did
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.setColor(RGB(200, 0, 0));
-    dialog.close();
+    QVERIFY(dialog.close());
+    QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
 void tst_colordialog::pickingShowsTheColorUnderThePointer() {
     ColorPickerDialog dialog({RGB(9, 9, 9), {}}, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // Only where the desktop lets a program read the screen or offers a portal.
     QCOMPARE(dialog.pickScreenColorButton()->isHidden(), !ScreenColorPicker::available());
     auto* picker = dialog.findChild<ScreenColorPicker*>();
@@ -168,7 +174,9 @@ void tst_colordialog::pickingShowsTheColorUnderThePointer() {
     pickAndEnd(QColor(4, 5, 6), QColor(7, 8, 250));
     QCOMPARE(dialog.color(), RGB(7, 8, 250));
     QCOMPARE(field(dialog, "Blue:")->value(), 250);
-    QVERIFY(!dialog.isVisible() || dialog.result() == 0);
+    // Taking a color is not accepting the dialog.
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
 void tst_colordialog::placement_data() {
@@ -190,6 +198,34 @@ void tst_colordialog::placement() {
     QFETCH(QSize, dialog);
     QFETCH(QPoint, position);
     QCOMPARE(dialogPosition(available, dialog), position);
+}
+
+void tst_colordialog::basicColorsHoldThePureColorsAndGreys() {
+    const QList<QColor> colors = basicColors();
+    QCOMPARE(colors.size(), 48);
+    QSet<QRgb> distinct;
+    QList<int> greys;
+    for (const QColor& color : colors) {
+        distinct.insert(color.rgb() & 0xFFFFFF);
+        if (color.red() == color.green() && color.green() == color.blue())
+            greys << color.red();
+    }
+    QCOMPARE(distinct.size(), 48);
+    for (const QRgb pure :
+         {0xFF0000u, 0x00FF00u, 0x0000FFu, 0xFFFF00u, 0x00FFFFu, 0xFF00FFu, 0x000000u, 0xFFFFFFu})
+        QVERIFY2(distinct.contains(pure), qPrintable(QString::number(pure, 16)));
+    // A ramp from black to white in even steps.
+    QCOMPARE(greys.size(), 8);
+    for (qsizetype i = 1; i < greys.size(); ++i)
+        QVERIFY(qAbs(greys[i] - greys[i - 1] - 255 / 7) <= 1);
+
+    // The dialog's first grid shows them, in that order.
+    ColorPickerDialog dialog({clBlack, {}}, nullptr);
+    const QList<std::optional<QColor>> shown =
+        dialog.findChildren<SwatchGrid*>().first()->swatches();
+    QCOMPARE(shown.size(), 48);
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        QCOMPARE(shown[i], std::optional<QColor>(colors[i]));
 }
 
 QTEST_MAIN(tst_colordialog)

@@ -1,6 +1,13 @@
-// Picking a color: the color box's click with the dialog's answers scripted.
+// Picking a color: the color box's click, with the dialog's answers scripted, and with the
+// real dialog driven while it is open.
+#include "colorpickerdialog.h"
 #include "misc.h"
+#include "screencolorpicker.h"
 #include "windowfixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 
 class tst_colorpicking : public QObject {
     Q_OBJECT
@@ -21,8 +28,42 @@ private slots:
     void eachOpeningStartsOnTheColorAcceptedLast();
     void pickingTheShownCodeRepaintsOnce();
     void customColorsLastForTheRun();
+    void realDialogHandsBackItsCustomColors();
+    void realDialogGivenUpChangesNothing_data();
+    void realDialogGivenUpChangesNothing();
+    void takingAScreenColorDoesNotAcceptTheDialog();
 
 private:
+    // Clicks the color box with no scripted answer: the real dialog opens, modal, and `act`
+    // runs on it once it is shown; `act` must close it. Returns whether it ran.
+    bool openRealDialog(const std::function<void(ColorPickerDialog&)>& act) {
+        bool ran = false;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<ColorPickerDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            poll.stop();
+            ran = true;
+            act(*dialog);
+            if (dialog->isVisible()) { // a test that forgot to close it must not hang
+                qWarning("the dialog was left open");
+                dialog->reject();
+            }
+        });
+        poll.start();
+        QTest::mouseClick(window.form->PaintBox1, Qt::LeftButton, {}, QPoint(40, 40));
+        return ran;
+    }
+
+    void expectUnchanged() {
+        QCOMPARE(window.form->Edit1->Text(), U"FFFFFF");
+        QCOMPARE(CurrentColor, clWhite);
+        QCOMPARE(window.form->ColorDialog1->Color, clBlack);
+        QCOMPARE(window.boxColor(), QColor(Qt::white));
+    }
+
     // Clicks the color box; the dialog answers with `answer` and records what it opened on.
     void pick(std::optional<TColor> answer,
               const std::function<void(ColorDialogSession&)>& change = {}) {
@@ -114,6 +155,70 @@ void tst_colorpicking::customColorsLastForTheRun() {
     pick(std::nullopt);
     for (const auto& custom : openings.last().customColors)
         QCOMPARE(custom, std::nullopt);
+}
+
+void tst_colorpicking::realDialogHandsBackItsCustomColors() {
+    QVERIFY(openRealDialog([](ColorPickerDialog& dialog) {
+        dialog.setColor(RGB(9, 8, 7));
+        dialog.addToCustomColors();
+        dialog.reject();
+    }));
+    QCOMPARE(window.form->ColorDialog1->CustomColors[0], std::optional<TColor>(RGB(9, 8, 7)));
+    std::optional<TColor> offered;
+    QVERIFY(openRealDialog([&](ColorPickerDialog& dialog) {
+        offered = dialog.customColors()[0];
+        dialog.reject();
+    }));
+    QCOMPARE(offered, std::optional<TColor>(RGB(9, 8, 7)));
+    expectUnchanged();
+}
+
+void tst_colorpicking::realDialogGivenUpChangesNothing_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("closed") << "close";
+}
+
+void tst_colorpicking::realDialogGivenUpChangesNothing() {
+    QFETCH(QString, how);
+    bool closed = false;
+    QVERIFY(openRealDialog([&](ColorPickerDialog& dialog) {
+        // Move the selection first, by keyboard, as a user would.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(dialog.color() != clBlack);
+        if (how == "escape") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else if (how == "cancel") {
+            for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                if (button->text().remove(QLatin1Char('&')) == QLatin1String("Cancel"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            dialog.close();
+        }
+        closed = !dialog.isVisible();
+    }));
+    QVERIFY(closed);
+    expectUnchanged();
+}
+
+void tst_colorpicking::takingAScreenColorDoesNotAcceptTheDialog() {
+    bool stillOpen = false;
+    QVERIFY(openRealDialog([&](ColorPickerDialog& dialog) {
+        auto* picker = dialog.findChild<ScreenColorPicker*>();
+        QTest::mouseClick(dialog.pickScreenColorButton(), Qt::LeftButton);
+        emit picker->hovered(QColor(1, 2, 3));
+        emit picker->finished(QColor(7, 8, 250));
+        stillOpen = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+        QCOMPARE(dialog.color(), RGB(7, 8, 250));
+        if (stillOpen) // nothing changed in the window while the dialog is open
+            QCOMPARE(CurrentColor, clWhite);
+        dialog.accept();
+    }));
+    QVERIFY(stillOpen);
+    QCOMPARE(window.form->Edit1->text(), QStringLiteral("0708FA"));
+    QCOMPARE(CurrentColor, RGB(7, 8, 250));
 }
 
 QTEST_MAIN(tst_colorpicking)

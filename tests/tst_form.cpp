@@ -2,6 +2,7 @@
 // does not resolve is an error naming the file and the line.
 #include "Unit1.h"
 #include "layouterror.h"
+#include "windowplacement.h"
 
 #include <QFile>
 #include <QTest>
@@ -49,6 +50,8 @@ private slots:
     void initialTextIsSetBeforeTheChangeHandlerIsBound();
     void brokenLayoutIsAnError_data();
     void brokenLayoutIsAnError();
+    void windowMovesInJustFarEnoughToBeWhole_data();
+    void windowMovesInJustFarEnoughToBeWhole();
 };
 
 void tst_form::realLayoutBindsEveryFieldAndHandler() {
@@ -224,6 +227,34 @@ void tst_form::brokenLayoutIsAnError() {
         QVERIFY(QString::fromUtf8(error.what())
                     .startsWith(QStringLiteral("app/Unit1.layout:%1: ").arg(line)));
     }
+}
+
+void tst_form::windowMovesInJustFarEnoughToBeWhole_data() {
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("expected");
+
+    const QRect screen(0, 0, 1280, 1024);
+    QTest::newRow("fits: stays") << QRect(405, 298, 330, 205) << screen << QPoint(405, 298);
+    QTest::newRow("touches the corner: stays")
+        << QRect(950, 819, 330, 205) << screen << QPoint(950, 819);
+    QTest::newRow("one pixel out right") << QRect(951, 100, 330, 205) << screen << QPoint(950, 100);
+    QTest::newRow("scale 2 on 1280 x 1024: out right")
+        << QRect(405, 298, 330, 205) << QRect(0, 0, 640, 512) << QPoint(310, 298);
+    QTest::newRow("out right and below")
+        << QRect(405, 400, 330, 205) << QRect(0, 0, 640, 512) << QPoint(310, 307);
+    QTest::newRow("out left and above") << QRect(-20, -5, 330, 205) << screen << QPoint(0, 0);
+    QTest::newRow("area with an offset (a panel, a second monitor)")
+        << QRect(1300, 10, 330, 205) << QRect(1280, 30, 1920, 1170) << QPoint(1300, 30);
+    QTest::newRow("larger than the area: its top-left edge wins")
+        << QRect(50, 50, 700, 600) << QRect(0, 0, 640, 512) << QPoint(0, 0);
+}
+
+void tst_form::windowMovesInJustFarEnoughToBeWhole() {
+    QFETCH(QRect, window);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, expected);
+    QCOMPARE(fitInside(window, area), expected);
 }
 
 QTEST_MAIN(tst_form)

@@ -3,9 +3,12 @@
 #include "misc.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QStyle>
+
+#include <cmath>
 
 namespace {
 
@@ -39,8 +42,11 @@ private slots:
     void onlyTheCodeFieldTakesFocus();
     void boxAndFieldHaveAccessibleNames();
     void directPaintShowsAtOnce();
+    void uncoveredBoxShowsTheCurrentColor_data();
     void uncoveredBoxShowsTheCurrentColor();
     void linkLabelsLookLikeLinks();
+    void captionsDrawInTheirFontColor_data();
+    void captionsDrawInTheirFontColor();
     void linkOpensOncePerPressAndRelease_data();
     void linkOpensOncePerPressAndRelease();
 
@@ -65,7 +71,15 @@ void tst_unit1::windowIsFixedSizeWithoutMaximize() {
     QCOMPARE(form.size(), QSize(322, 180));
     QCOMPARE(form.minimumSize(), QSize(322, 180));
     QCOMPARE(form.maximumSize(), QSize(322, 180));
-    QCOMPARE(form.pos(), QPoint(405, 298));
+    // Where it was laid out, unless the scaled window would leave the screen there.
+    const QRect available = form.screen()->availableGeometry();
+    if (available.contains(QRect(QPoint(405, 298), form.frameGeometry().size())))
+        QCOMPARE(form.pos(), QPoint(405, 298));
+    else
+        QVERIFY2(available.contains(form.frameGeometry()) &&
+                     (form.pos().x() == 405 || form.frameGeometry().right() == available.right()) &&
+                     (form.pos().y() == 298 || form.frameGeometry().bottom() == available.bottom()),
+                 qPrintable(QStringLiteral("at %1, %2").arg(form.pos().x()).arg(form.pos().y())));
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags & Qt::WindowSystemMenuHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -141,25 +155,118 @@ void tst_unit1::directPaintShowsAtOnce() {
     QCOMPARE(window.boxColor(), QColor(255, 0, 0));
 }
 
+void tst_unit1::uncoveredBoxShowsTheCurrentColor_data() {
+    QTest::addColumn<QString>("request");
+    QTest::newRow("update") << "update";
+    QTest::newRow("palette change") << "palette";
+    QTest::newRow("hide and show") << "hide";
+}
+
+// A paint the platform asks for, not one the program started, draws the current colour: the
+// box's pixels are read only once that paint has arrived.
 void tst_unit1::uncoveredBoxShowsTheCurrentColor() {
+    QFETCH(QString, request);
+    TForm1& form = *window.form;
     CurrentColor = HtmlToColor(U"0080FF");
-    window.form->PaintBox1Paint(nullptr);
-    window.form->hide();
-    window.form->showMinimized();
-    window.form->showNormal();
-    QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
-    QTRY_COMPARE(window.boxColor(), rgb(CurrentColor));
+    form.PaintBox1Paint(nullptr);
+    QCOMPARE(window.boxColor(), rgb(CurrentColor));
+
+    PaintCounter counter;
+    form.PaintBox1->installEventFilter(&counter);
+    if (request == "update") {
+        form.PaintBox1->update();
+    } else if (request == "palette") {
+        QPalette palette = form.palette();
+        palette.setColor(QPalette::Button, QColor(0xE0, 0xE0, 0xE0));
+        form.setPalette(palette);
+    } else {
+        form.hide();
+        form.show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(counter.paints > 0);
+    QCOMPARE(window.boxColor(), rgb(CurrentColor));
 }
 
 void tst_unit1::linkLabelsLookLikeLinks() {
     for (TWEBLabel* link : {window.form->WEBLabel1, window.form->WEBLabel2}) {
-        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
         QVERIFY(link->font().underline());
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(link->contextMenuPolicy(), Qt::NoContextMenu);
     }
     QCOMPARE(window.form->WEBLabel1->URL.scheme(), QStringLiteral("mailto"));
     QCOMPARE(window.form->WEBLabel2->URL.scheme(), QStringLiteral("https"));
+}
+
+void tst_unit1::captionsDrawInTheirFontColor_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("drawn");
+    QTest::addColumn<QColor>("notDrawn");
+
+    // A theme whose window text and button text differ, as dark and high-contrast themes do.
+    const QColor windowText(0x80, 0, 0), buttonText(0, 0x80, 0);
+    QTest::newRow("Label1") << "Label1" << windowText << buttonText;
+    QTest::newRow("Label2") << "Label2" << windowText << buttonText;
+    QTest::newRow("Label3") << "Label3" << windowText << buttonText;
+    QTest::newRow("Label4") << "Label4" << windowText << buttonText;
+    QTest::newRow("WEBLabel1") << "WEBLabel1" << QColor(Qt::blue) << QColor(Qt::black);
+    QTest::newRow("WEBLabel2") << "WEBLabel2" << QColor(Qt::blue) << QColor(Qt::black);
+}
+
+// Read from the window's pixels: a palette can say one colour while the text is drawn in
+// another role's.
+void tst_unit1::captionsDrawInTheirFontColor() {
+    QFETCH(QString, control);
+    QFETCH(QColor, drawn);
+    QFETCH(QColor, notDrawn);
+
+    window.destroy();
+    const QPalette original = QApplication::palette();
+    QPalette theme = original;
+    theme.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
+    theme.setColor(QPalette::ButtonText, QColor(0, 0x80, 0));
+    QApplication::setPalette(theme);
+    window.create();
+    QApplication::setPalette(original);
+
+    const auto* label = window.form->findChild<QWidget*>(control);
+    QVERIFY(label);
+    const QImage image = window.screenImage();
+    const QRect area(
+        QPointF(QPointF(label->mapTo(window.form.get(), QPoint(0, 0))) * window.ratio()).toPoint(),
+        (QSizeF(label->size()) * window.ratio()).toSize());
+    // Text is smoothed: each ink pixel lies between the background and the text colour, so
+    // it must lie nearer that line than the line towards the wrong colour.
+    const QColor background = window.form->palette().color(QPalette::Button);
+    const auto offLine = [&](QRgb pixel, const QColor& ink) {
+        const double d[3] = {double(ink.red() - background.red()),
+                             double(ink.green() - background.green()),
+                             double(ink.blue() - background.blue())};
+        const double p[3] = {double(qRed(pixel) - background.red()),
+                             double(qGreen(pixel) - background.green()),
+                             double(qBlue(pixel) - background.blue())};
+        const double t =
+            (p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) / (d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+        double off = 0;
+        for (int i = 0; i < 3; ++i)
+            off += (p[i] - t * d[i]) * (p[i] - t * d[i]);
+        return std::pair(std::sqrt(off), t);
+    };
+    int strongInk = 0, wrongInk = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if ((pixel & 0xFFFFFF) == (background.rgb() & 0xFFFFFF))
+                continue;
+            const auto [off, t] = offLine(pixel, drawn);
+            if (off >= offLine(pixel, notDrawn).first)
+                ++wrongInk;
+            else if (t > 0.6)
+                ++strongInk;
+        }
+    QVERIFY2(strongInk > 0,
+             qPrintable(control + QStringLiteral(" shows no text in ") + drawn.name()));
+    QCOMPARE(wrongInk, 0);
 }
 
 void tst_unit1::linkOpensOncePerPressAndRelease_data() {

@@ -1,9 +1,11 @@
 #include "colorpickerdialog.h"
 
+#include "basiccolors.h"
 #include "dialogplacement.h"
 #include "screencolorpicker.h"
 #include "spectrumfield.h"
 #include "swatchgrid.h"
+#include "windowplacement.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -15,19 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Eight hues in five shades each, then eight greys from black to white.
-QList<std::optional<QColor>> basicColors() {
-    QList<std::optional<QColor>> colors;
-    const int hues[] = {0, 30, 60, 120, 180, 220, 270, 310};
-    const int shades[][2] = {{255, 208}, {255, 160}, {255, 112}, {255, 64}, {160, 48}};
-    for (const auto& [saturation, lightness] : shades)
-        for (int hue : hues)
-            colors << QColor::fromHsl(hue, saturation, lightness).toRgb();
-    for (int i = 0; i < 8; ++i)
-        colors << QColor(i * 255 / 7, i * 255 / 7, i * 255 / 7);
-    return colors;
-}
 
 QColor toColor(TColor color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
@@ -45,7 +34,8 @@ ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget*
     setWindowModality(Qt::ApplicationModal);
 
     m_basic = new SwatchGrid(6, 8, this);
-    m_basic->setSwatches(basicColors());
+    const QList<QColor> basic = basicColors();
+    m_basic->setSwatches(QList<std::optional<QColor>>(basic.begin(), basic.end()));
     m_basic->setAccessibleName(tr("Basic colors"));
     m_custom = new SwatchGrid(2, 8, this);
     m_custom->setAccessibleName(tr("Custom colors"));
@@ -244,6 +234,7 @@ void ColorPickerDialog::placeOnScreen() {
     adjustSize();
     QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     QScreen* screen = owner ? owner->screen() : this->screen();
-    // The frame is not known before the dialog is shown; the window system adds it around.
-    move(dialogPosition(screen->availableGeometry(), frameGeometry().size()));
+    placeFramed(*this, [screen](QSize framed) {
+        return dialogPosition(screen->availableGeometry(), framed);
+    });
 }

@@ -71,8 +71,11 @@ void addFontProperties(ComponentClass& cls) {
     cls.property<QWidget>("Font.Color", [](QWidget& w, const ValueReader& v) {
         QPalette palette = w.palette();
         const QColor color = toQColor(v.toColor(), palette);
-        palette.setColor(QPalette::WindowText, color);
-        palette.setColor(QPalette::Text, color);
+        // Qt draws text in the role that contrasts with the background role (ButtonText on a
+        // button face, Text on a field's base), so every text role gets the font's colour.
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, color);
         w.setPalette(palette);
     });
     cls.property<QWidget>("Font.Style", [](QWidget& w, const ValueReader& v) {

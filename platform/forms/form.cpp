@@ -5,8 +5,11 @@
 #include "layouterror.h"
 #include "layoutreader.h"
 #include "systemcolors.h"
+#include "windowplacement.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -51,8 +54,14 @@ void TForm::applyWindowSettings() {
     if (m_fixedSize)
         setFixedSize(m_clientWidth, m_clientHeight);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | m_borderIcons);
-    // The window opens where it was laid out, where the window system lets a program choose.
-    move(m_position);
+    // The window opens where it was laid out, where the window system lets a program choose,
+    // moved in just far enough to be whole on the screen where a larger scale pushes it out.
+    placeFramed(*this, [this](QSize framed) {
+        const QScreen* screen = QGuiApplication::screenAt(m_position);
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        return fitInside(QRect(m_position, framed), screen->availableGeometry());
+    });
 }
 
 const ComponentClass& TForm::componentClass() {

@@ -22,6 +22,12 @@ open_dialog() {
 
 # Accept a color typed into the red, green and blue fields, reached by their mnemonics.
 open_dialog
+# The framed dialog is centred across the screen, with a third of the free height above it.
+locate_frame "$dialog"
+read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}')
+dx=$((frame_x - (screen_width - frame_width) / 2)) dy=$((frame_y - (screen_height - frame_height) / 3))
+[ "${dx#-}" -le "$scale" ] && [ "${dy#-}" -le "$scale" ] ||
+    fail "the framed dialog is at $frame_x,$frame_y (${frame_width}x$frame_height), off by $dx,$dy"
 click_at 240 142 # the main window takes no input while the dialog is open
 xdotool windowactivate --sync "$dialog"
 xdotool key --delay 40 alt+r ctrl+a 1 8 alt+g ctrl+a 5 2 alt+u ctrl+a 8 6 Return

@@ -94,3 +94,43 @@ serve_selection() {
     helpers+=($!)
     sleep 0.3
 }
+
+# Counts the pixels of colour RRGGBB in a client-area rectangle (x y width height, logical).
+count_pixels() {
+    local s=${scale:-1}
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "$(($4 * s))x$(($5 * s))+$((client_x + $2 * s))+$((client_y + $3 * s))" \
+        -format %c histogram:info: | grep -i -c "#$1\b" || true
+}
+
+# The window's frame on the screen, as the window manager drew it: sets frame_x, frame_y,
+# frame_width and frame_height (device pixels), from the window's own place and its frame extents.
+locate_frame() {
+    local id=$1 left right top bottom x y width height
+    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -E 's/.*= //; s/,//g')
+    read -r x y width height < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF}
+        /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+    frame_x=$((x - left)) frame_y=$((y - top))
+    frame_width=$((width + left + right)) frame_height=$((height + top + bottom))
+}
+
+# Another X server with a window manager, of the size given (WIDTHxHEIGHT), for the rest of the
+# test: DISPLAY points at it from now on.
+start_display() {
+    local display_file="$work/display"
+    Xvfb -displayfd 4 -screen 0 "${1}x24" -nolisten tcp 4>"$display_file" 2>/dev/null &
+    helpers+=($!)
+    for _ in $(seq 100); do
+        [ -s "$display_file" ] && break
+        sleep 0.1
+    done
+    [ -s "$display_file" ] || fail "the second X server did not start"
+    export DISPLAY=":$(head -n1 "$display_file")"
+    HOME="$work" openbox --sm-disable >/dev/null 2>&1 &
+    helpers+=($!)
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "the window manager did not start on $DISPLAY"
+}

@@ -33,6 +33,12 @@ if [ "$scale" = 1 ]; then
 fi
 
 expect_box FFFFFF "at start"
+# The links draw in their font's blue, not in the black of button text.
+for link in "224 120 62 13" "226 136 58 13"; do
+    read -r x y w h <<<"$link"
+    [ "$(count_pixels 0000FF $x $y $w $h)" -gt 0 ] || fail "the link at $x,$y has no blue pixel"
+    [ "$(count_pixels 000000 $x $y $w $h)" -eq 0 ] || fail "the link at $x,$y has black pixels"
+done
 xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32x32 icon"
 
 # Typing a code shows its colour; minimizing and restoring, or covering and uncovering,
@@ -81,6 +87,19 @@ opened=$(cat "$work/opened")
 expect_box 0000FF "after the links"
 
 close_app
+
+# Scaled up on a screen too small for the stored position, the window moves in just far enough
+# to be whole: its frame touches the right edge, and it keeps its stored height on the screen.
+if [ "$scale" = 2 ]; then
+    start_display 1280x1024
+    start_app
+    locate_frame "$wid"
+    # Whole, and no further in than the rounding of a logical pixel.
+    right=$((frame_x + frame_width))
+    [ "$right" -le 1280 ] && [ "$right" -ge $((1280 - scale)) ] || fail "frame right edge at $right, not 1280"
+    [ "$frame_y" -eq 596 ] || fail "frame top at $frame_y, not 596"
+    close_app
+fi
 leftovers=$(find "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" -mindepth 1)
 [ -z "$leftovers" ] || fail "the run wrote: $leftovers"
 echo "window: all checks passed"
