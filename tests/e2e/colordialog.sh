@@ -8,6 +8,7 @@ scale=${QT_SCALE_FACTOR:-1}
 mkdir -p "$work/bin"
 printf '#!/bin/sh\necho "$*" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
+touch "$work/opened"
 export PATH="$work/bin:$PATH"
 unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP
 
@@ -17,8 +18,17 @@ open_dialog() {
     click_at 80 80
     dialog=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$app_pid" --name '^Color' | head -n1) ||
         fail "the color dialog did not open"
-    sleep 0.3
+    wait_until "the window manager to frame the dialog" window_settled "$dialog"
+    wait_until "the dialog to be active" is_active "$dialog"
+    if [ "${1:-}" = aside ]; then # clear of the main window, wherever that is
+        xdotool windowmove --sync "$dialog" 0 0
+        wait_until "the dialog to settle" window_settled "$dialog"
+    fi
 }
+has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "$2"; }
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+opened_lines() { [ "$(wc -l <"$work/opened")" -ge "$1" ]; }
+dialog_gone() { wait_until "the dialog to close" window_gone '^Color'; }
 
 # Accept a color typed into the red, green and blue fields, reached by their mnemonics.
 open_dialog
@@ -28,44 +38,49 @@ read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w=$NF} /H
 dx=$((frame_x - (screen_width - frame_width) / 2)) dy=$((frame_y - (screen_height - frame_height) / 3))
 [ "${dx#-}" -le "$scale" ] && [ "${dy#-}" -le "$scale" ] ||
     fail "the framed dialog is at $frame_x,$frame_y (${frame_width}x$frame_height), off by $dx,$dy"
-click_at 240 142 # the main window takes no input while the dialog is open
+click_at 240 142 # the main window takes no input while the dialog is open: checked at the end
 xdotool windowactivate --sync "$dialog"
 xdotool key --delay 40 alt+r ctrl+a 1 8 alt+g ctrl+a 5 2 alt+u ctrl+a 8 6 Return
-sleep 0.5
-xdotool search --all --onlyvisible --pid "$app_pid" --name '^Color' >/dev/null && fail "OK did not close the dialog"
+dialog_gone
 expect_box 123456 "after accepting 18, 52, 86"
-[ "$(xdotool getactivewindow)" = "$wid" ] || fail "the main window is not active again"
-[ ! -s "$work/opened" ] || fail "a link opened through the modal dialog: $(cat "$work/opened")"
+wait_until "the main window to be active again" is_active "$wid"
 
 # While the dialog is open, the box still repaints when it is uncovered.
-open_dialog
-xdotool windowmove --sync "$dialog" 0 0
+open_dialog aside
 xdotool windowmove --sync "$wid" 1100 700
-sleep 0.3
+wait_until "the main window to settle" window_settled "$wid"
 locate_window
 cover_window
 expect_box 123456 "uncovered while the dialog is open"
 xdotool windowactivate --sync "$dialog"
 
-# Cancel after moving the selection changes nothing; so does closing from the title bar.
+# Cancel after moving the selection changes nothing; so does closing from the title bar. The
+# next opening shows that the program has handled the one before.
 xdotool key --delay 40 Right Down Escape
-sleep 0.5
+dialog_gone
+open_dialog aside
 expect_box 123456 "after cancelling"
-open_dialog
 xdotool key --delay 40 Down
 wmctrl -i -c "$dialog"
-sleep 0.5
-xdotool search --all --onlyvisible --pid "$app_pid" --name '^Color' >/dev/null && fail "closing did not end the dialog"
-expect_box 123456 "after closing the dialog"
+dialog_gone
 
 # While the dialog is open, the main window refuses to close; after the dialog, it closes.
-open_dialog
+open_dialog aside
+expect_box 123456 "after closing the dialog"
 wmctrl -i -c "$wid"
-sleep 0.5
+# Once the window manager has acted on a later request, it has passed the close on; the
+# program gets the Escape after it.
+wmctrl -i -r "$dialog" -b add,above
+wait_until "the window manager to raise the dialog" has_state "$dialog" ABOVE
+xdotool key Escape
+dialog_gone
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended while its dialog was open"
-xdotool search --all --onlyvisible --pid "$app_pid" --name '^Color' >/dev/null || fail "the dialog went away"
-xdotool windowactivate --sync "$dialog" key Escape
-sleep 0.3
+app_windows '^Tessaro$' >/dev/null || fail "the main window closed while its dialog was open"
+
+# The click on the link while the dialog was open opened nothing: a click now opens only this.
+click_at 240 126
+wait_until "the link to open" opened_lines 1
+[ "$(cat "$work/opened")" = "mailto:author@example.org" ] || fail "opened: $(cat "$work/opened")"
 close_app
 leftovers=$(find "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" -mindepth 1)
 [ -z "$leftovers" ] || fail "the run wrote: $leftovers"

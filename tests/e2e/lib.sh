@@ -26,15 +26,53 @@ isolate_home() {
     mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 }
 
+# Runs a command until it succeeds, every 50 ms for at most 10 s; fails naming what it waited
+# for: wait_until WHAT COMMAND...
+wait_until() {
+    local what=$1
+    shift
+    for _ in $(seq 200); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    fail "timed out waiting for $what"
+}
+
+# Whether the window manager has framed window $1 and its place has stopped changing.
+window_settled() {
+    xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' || return 1
+    local before after
+    before=$(xwininfo -id "$1" | grep 'Absolute upper-left')
+    sleep 0.05
+    after=$(xwininfo -id "$1" | grep 'Absolute upper-left')
+    [ "$before" = "$after" ]
+}
+
 # Starts the program and waits for its window; sets app_pid and wid.
 start_app() {
     "$TESSARO" "$@" &
     app_pid=$!
     wid=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$app_pid" --name '^Tessaro$' | head -n1) ||
         fail "the window did not appear"
-    sleep 0.3
+    wait_until "the window manager to frame the window" window_settled "$wid"
     locate_window
 }
+
+# The visible windows of the program whose title matches $1.
+app_windows() { xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null; }
+window_gone() { ! app_windows "$1" >/dev/null; }
+
+# Whether one of the program's popup menus (a context menu) is on the screen: Qt shows them as
+# override-redirect windows of the program's class, straight on the root window.
+menu_shown() {
+    local id
+    for id in $(xwininfo -root -children | awk '/\("tessaro" "tessaro"\)/ {print $1}'); do
+        xwininfo -id "$id" | grep -q 'Override Redirect State: yes' &&
+            xwininfo -id "$id" | grep -q 'Map State: IsViewable' && return 0
+    done
+    return 1
+}
+wait_for_menu() { wait_until "the context menu" menu_shown; }
 
 # Reads where the main window's client area is on the screen now.
 locate_window() {
@@ -48,23 +86,33 @@ pixel() {
     convert "$work/screen.png" -format "%[hex:p{$((client_x + $1)),$((client_y + $2))}]" info: | cut -c1-6
 }
 
-# Checks the corners and the centre of the colour box, in logical pixels at scale $scale.
-expect_box() {
+# Whether the corners and the centre of the colour box, in logical pixels at scale $scale, all
+# show RRGGBB; box_seen tells what the last look found.
+box_shows() {
     local expected=$1 s=${scale:-1}
     import -window root "$work/screen.png"
     local x0=$((client_x + 40 * s)) y0=$((client_y + 32 * s)) size=$((89 * s))
+    box_seen=""
     for point in "0 0" "$((size - 1)) 0" "0 $((size - 1))" "$((size - 1)) $((size - 1))" "$((size / 2)) $((size / 2))"; do
         read -r dx dy <<<"$point"
-        local got
-        got=$(convert "$work/screen.png" -format "%[hex:p{$((x0 + dx)),$((y0 + dy))}]" info: | cut -c1-6)
-        [ "$got" = "$expected" ] || fail "box pixel ($dx, $dy) is $got, expected $expected ($2)"
+        box_seen+=" $(convert "$work/screen.png" -format "%[hex:p{$((x0 + dx)),$((y0 + dy))}]" info: | cut -c1-6)"
     done
+    [ "$box_seen" = "$(printf " $expected%.0s" 1 2 3 4 5)" ]
+}
+
+# Waits for the box to show RRGGBB, for what the test just did ($2). A check that the box did
+# not change must follow something that shows the program has handled what came before.
+expect_box() {
+    for _ in $(seq 100); do
+        box_shows "$1" && return 0
+        sleep 0.05
+    done
+    fail "the box shows$box_seen, expected $1 ($2)"
 }
 
 click_at() { # x y [button], client-area logical pixels
     local s=${scale:-1}
     xdotool mousemove --sync $((client_x + $1 * s)) $((client_y + $2 * s)) click "${3:-1}"
-    sleep 0.3
 }
 
 close_app() {
@@ -76,24 +124,26 @@ close_app() {
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
-# Lays another window over the main window for a moment, then takes it away.
+# Lays another window over the main window until it is on the screen, then takes it away.
 cover_window() {
     local s=${scale:-1}
     xlogo -geometry "$((400 * s))x$((300 * s))+$((client_x - 30))+$((client_y - 50))" &
     local cover=$!
-    sleep 0.8
+    timeout 10 xdotool search --sync --onlyvisible --name '^xlogo$' >/dev/null || fail "the cover did not appear"
     kill "$cover"
     wait "$cover" 2>/dev/null || true
-    sleep 0.5
+    wait_until "the cover to go" cover_gone
 }
+cover_gone() { ! xdotool search --onlyvisible --name '^xlogo$' >/dev/null; }
 
 # Serves text as the X selection named (clipboard or primary) until the test ends.
 serve_selection() {
     printf '%s' "$2" >"$work/selection-$1"
     xclip -selection "$1" -quiet "$work/selection-$1" >/dev/null 2>&1 &
     helpers+=($!)
-    sleep 0.3
+    wait_until "xclip to own the $1 selection" selection_served "$1"
 }
+selection_served() { xclip -selection "$1" -o 2>/dev/null | cmp -s - "$work/selection-$1"; }
 
 # Counts the pixels of colour RRGGBB in a client-area rectangle (x y width height, logical).
 count_pixels() {
@@ -126,7 +176,10 @@ start_display() {
     done
     [ -s "$display_file" ] || fail "the second X server did not start"
     export DISPLAY=":$(head -n1 "$display_file")"
-    HOME="$work" openbox --sm-disable >/dev/null 2>&1 &
+    # The window manager keeps its own files away from the folders the test checks.
+    mkdir -p "$work/wm"
+    HOME="$work/wm" XDG_CONFIG_HOME="$work/wm" XDG_DATA_HOME="$work/wm" XDG_CACHE_HOME="$work/wm" \
+        XDG_STATE_HOME="$work/wm" openbox --sm-disable >/dev/null 2>&1 &
     helpers+=($!)
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0

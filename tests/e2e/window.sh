@@ -15,6 +15,7 @@ chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP
 touch "$work/opened"
+opened_lines() { [ "$(wc -l <"$work/opened")" -ge "$1" ]; }
 
 start_app
 
@@ -46,12 +47,9 @@ xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has
 xdotool windowactivate --sync "$wid"
 xdotool key --delay 30 BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
 xdotool type --delay 30 0080ff
-sleep 0.3
 expect_box 0080FF "after typing 0080ff"
 xdotool windowminimize --sync "$wid"
-sleep 0.3
 xdotool windowactivate --sync "$wid"
-sleep 0.5
 expect_box 0080FF "after minimize and restore"
 cover_window
 expect_box 0080FF "after being covered"
@@ -61,15 +59,14 @@ serve_selection clipboard '12 4AZ'
 xdotool windowactivate --sync "$wid"
 xdotool key --delay 30 End shift+Home
 click_at 117 146 3
-sleep 0.5
+wait_for_menu
 xdotool key p
-sleep 0.5
 expect_box 12000A "after pasting 12 4AZ"
-# Ctrl+V and Ctrl+X type control characters, which the field drops.
+# Ctrl+V and Ctrl+X type control characters, which the field drops: with the whole text
+# selected, the A typed after them replaces only the last character.
 serve_selection clipboard 654321
-xdotool key --delay 30 End shift+Home ctrl+v ctrl+x
-sleep 0.3
-expect_box 12000A "after Ctrl+V and Ctrl+X"
+xdotool key --delay 30 End shift+Home ctrl+v ctrl+x End BackSpace A
+expect_box 1200AA "after Ctrl+V, Ctrl+X, then A over the last character"
 
 # A middle click pastes the X selection like any other paste.
 xdotool key --delay 30 End shift+Home BackSpace
@@ -77,11 +74,12 @@ serve_selection primary $' #0000ff\n'
 click_at 117 146 2
 expect_box 0000FF "after a middle-click paste"
 
-# Each link hands its address to the opener once per click; a right click does nothing.
+# Each link hands its address to the opener once per click; a right click does nothing, which
+# shows once the two clicks after it have opened theirs.
+click_at 240 142 3
 click_at 240 126
 click_at 240 142
-click_at 240 142 3
-sleep 1
+wait_until "the two links to open" opened_lines 2
 opened=$(cat "$work/opened")
 [ "$opened" = $'mailto:author@example.org\nhttps://www.example.org/' ] || fail "opened: $opened"
 expect_box 0000FF "after the links"
