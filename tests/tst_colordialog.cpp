@@ -3,6 +3,7 @@
 #include "basiccolors.h"
 #include "colorpickerdialog.h"
 #include "dialogplacement.h"
+#include "magnifier.h"
 #include "screencolorpicker.h"
 #include "spectrumfield.h"
 #include "swatchgrid.h"
@@ -169,6 +170,17 @@ void tst_colordialog::pickingShowsTheColorUnderThePointer() {
         QCOMPARE(dialog.color(), RGB(under.red(), under.green(), under.blue()));
         emit picker->finished(taken);
     };
+    // The magnifier shows the pixels around the pointer while picking, and goes after.
+    QImage around(11, 11, QImage::Format_RGB32);
+    around.fill(QColor(1, 1, 1));
+    around.setPixel(5, 5, qRgb(200, 100, 50));
+    QTest::mouseClick(dialog.pickScreenColorButton(), Qt::LeftButton);
+    emit picker->magnified(around);
+    QVERIFY(dialog.magnifier() && dialog.magnifier()->isVisible());
+    QCOMPARE(dialog.magnifier()->centre(), QColor(200, 100, 50));
+    emit picker->finished(std::nullopt);
+    QVERIFY(!dialog.magnifier()->isVisible());
+
     pickAndEnd(QColor(1, 2, 3), std::nullopt); // given up: the selection from before
     QCOMPARE(dialog.color(), RGB(9, 9, 9));
     pickAndEnd(QColor(4, 5, 6), QColor(7, 8, 250));

@@ -1,6 +1,6 @@
 // Picking a color from the screen through the desktop's portal, against a stand-in portal on a
 // private session bus: a color, a refusal, a cancel and no portal at all.
-#include "screencolorpicker.h"
+#include "portalcolorpicker.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -2,6 +2,7 @@
 
 #include "basiccolors.h"
 #include "dialogplacement.h"
+#include "magnifier.h"
 #include "screencolorpicker.h"
 #include "spectrumfield.h"
 #include "swatchgrid.h"
@@ -17,6 +18,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Over the basic colours, at the dialog's top-left corner.
+constexpr QPoint kMagnifierPosition(8, 8);
 
 QColor toColor(TColor color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
@@ -138,8 +142,21 @@ ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget*
         if (color.isValid())
             selectRgb(color);
     });
+    // The magnifier lies over the basic colours, which take no input while picking; it exists
+    // only once picking from an X11 screen has begun.
+    connect(m_screenPicker, &ScreenColorPicker::magnified, this, [this](const QImage& around) {
+        if (!m_magnifier) {
+            m_magnifier = new Magnifier(this);
+            m_magnifier->move(kMagnifierPosition);
+        }
+        m_magnifier->setPixels(around);
+        m_magnifier->show();
+        m_magnifier->raise();
+    });
     connect(m_screenPicker, &ScreenColorPicker::finished, this,
             [this](std::optional<QColor> color) {
+                if (m_magnifier)
+                    m_magnifier->hide();
                 selectRgb(color && color->isValid() ? *color : m_beforePicking);
             });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -7,6 +7,7 @@
 #include <array>
 
 class LightnessBar;
+class Magnifier;
 class QPushButton;
 class ScreenColorPicker;
 class QLabel;
@@ -33,6 +34,7 @@ public:
 
     void addToCustomColors();
     QPushButton* pickScreenColorButton() const { return m_pickScreen; }
+    Magnifier* magnifier() const { return m_magnifier; }
 
 private:
     void selectRgb(const QColor& color);
@@ -60,5 +62,6 @@ private:
     QSpinBox* m_blueField;
     QPushButton* m_pickScreen;
     ScreenColorPicker* m_screenPicker;
+    Magnifier* m_magnifier = nullptr;
     QColor m_beforePicking;
 };

@@ -1,39 +1,48 @@
 #include "screencolorpicker.h"
 
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
+#include "magnifier.h"
+#include "portalcolorpicker.h"
+#include "x11screen.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPixmap>
-#include <QRandomGenerator>
-#include <QScreen>
 #include <QWidget>
 
-#include <cmath>
+namespace {
+
+// A Wayland session, whether the program runs there natively or through XWayland.
+bool waylandSession() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+}
+
+} // namespace
 
 ScreenColorPicker::ScreenColorPicker(QWidget* owner) : QObject(owner), m_owner(owner) {}
 
-bool ScreenColorPicker::available() {
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb"))
-        return true;
-    return platform.startsWith(QLatin1String("wayland")) &&
-           QDBusConnection::sessionBus().isConnected();
+ScreenColorPicker::Method ScreenColorPicker::method() {
+    if (waylandSession())
+        return PortalColorPicker::offered() ? Method::Portal : Method::None;
+    return X11Screen::available() ? Method::X11Grab : Method::None;
 }
 
 void ScreenColorPicker::start() {
-    if (m_picking || !m_owner || !available())
+    if (m_picking || !m_owner)
         return;
-    m_picking = true;
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    switch (method()) {
+    case Method::X11Grab:
+        m_picking = true;
         startGrab();
-    else
+        break;
+    case Method::Portal:
+        m_picking = true;
         startPortal();
+        break;
+    case Method::None:
+        break;
+    }
 }
 
 void ScreenColorPicker::startGrab() {
@@ -43,37 +52,85 @@ void ScreenColorPicker::startGrab() {
     m_owner->grabKeyboard();
     m_ownerTracksMouse = m_owner->hasMouseTracking();
     m_owner->setMouseTracking(true);
-    emit hovered(colorAt(QCursor::pos()));
+    showUnderPointer();
 }
 
 void ScreenColorPicker::startPortal() {
-    auto* portal = new PortalColorPicker(this);
-    connect(portal, &PortalColorPicker::finished, this,
-            [this, portal](std::optional<QColor> color) {
-                portal->deleteLater();
-                finish(color);
-            });
-    portal->pick();
+    // Escape in the dialog gives up, whatever the portal is doing.
+    m_owner->installEventFilter(this);
+    m_portal = new PortalColorPicker(this);
+    connect(m_portal, &PortalColorPicker::finished, this, [this](std::optional<QColor> color) {
+        m_portal->deleteLater();
+        finish(color);
+    });
+    m_portal->pick();
 }
 
 void ScreenColorPicker::finish(std::optional<QColor> color) {
+    if (!m_picking)
+        return;
     if (m_owner && m_owner->mouseGrabber() == m_owner) {
         m_owner->releaseMouse();
         m_owner->releaseKeyboard();
         m_owner->setMouseTracking(m_ownerTracksMouse);
     }
     m_picking = false;
+    if (m_owner && !m_swallowRelease)
+        m_owner->removeEventFilter(this);
     emit finished(color);
 }
 
-QColor ScreenColorPicker::colorAt(const QPoint& globalPosition) {
-    QScreen* screen = QGuiApplication::screenAt(globalPosition);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QPoint local = globalPosition - screen->geometry().topLeft();
-    // One logical pixel is one or more device pixels; the first is the one under the pointer.
-    const QImage image = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
-    return image.isNull() ? QColor() : QColor(image.pixel(0, 0));
+std::optional<QColor> ScreenColorPicker::colorUnderPointer() {
+    const std::optional<QPoint> at = X11Screen::pointer();
+    if (!at)
+        return std::nullopt;
+    return QColor(X11Screen::grab(QRect(*at, QSize(1, 1))).pixel(0, 0));
+}
+
+void ScreenColorPicker::showUnderPointer() {
+    const std::optional<QPoint> at = X11Screen::pointer();
+    if (!at)
+        return;
+    // Read in device pixels straight from the X server, so that no rounding through Qt's
+    // logical coordinates can move the pick by a pixel at a fractional scale.
+    const int half = Magnifier::kSpan / 2;
+    const QImage around =
+        X11Screen::grab(QRect(*at - QPoint(half, half), QSize(Magnifier::kSpan, Magnifier::kSpan)));
+    emit magnified(around);
+    emit hovered(QColor(around.pixel(half, half)));
+}
+
+bool ScreenColorPicker::handleKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (key == Qt::Key_Escape) {
+        if (m_portal)
+            m_portal->cancel(); // finishes through the portal's own signal
+        else
+            finish(std::nullopt);
+        return true;
+    }
+    if (m_portal)
+        return false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        finish(colorUnderPointer());
+        return true;
+    }
+    const int step = modifiers & Qt::ShiftModifier ? 10 : 1;
+    QPoint by;
+    if (key == Qt::Key_Left)
+        by = {-step, 0};
+    else if (key == Qt::Key_Right)
+        by = {step, 0};
+    else if (key == Qt::Key_Up)
+        by = {0, -step};
+    else if (key == Qt::Key_Down)
+        by = {0, step};
+    else
+        return true; // other keys do nothing while picking
+    if (const std::optional<QPoint> at = X11Screen::pointer()) {
+        X11Screen::movePointer(*at + by);
+        showUnderPointer();
+    }
+    return true;
 }
 
 bool ScreenColorPicker::eventFilter(QObject* watched, QEvent* event) {
@@ -88,19 +145,24 @@ bool ScreenColorPicker::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (m_portal) {
+        if (event->type() == QEvent::KeyPress)
+            return handleKey(static_cast<QKeyEvent*>(event)->key(), {});
+        return false;
+    }
     switch (event->type()) {
     case QEvent::MouseMove:
-        emit hovered(colorAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()));
+        showUnderPointer();
         return true;
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        m_swallowRelease = true;
-        if (mouse->button() == Qt::LeftButton)
-            finish(colorAt(mouse->globalPosition().toPoint()));
-        else if (mouse->button() == Qt::RightButton)
+        if (mouse->button() == Qt::LeftButton) {
+            m_swallowRelease = true;
+            finish(colorUnderPointer());
+        } else if (mouse->button() == Qt::RightButton) {
+            m_swallowRelease = true;
             finish(std::nullopt);
-        else
-            m_swallowRelease = false;
+        }
         return true;
     }
     case QEvent::MouseButtonRelease:
@@ -108,67 +170,11 @@ bool ScreenColorPicker::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
         return true;
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            m_swallowRelease = false;
-            finish(std::nullopt);
-            m_owner->removeEventFilter(this);
-        }
-        return true;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return handleKey(key->key(), key->modifiers());
+    }
     default:
         return false;
     }
-}
-
-namespace {
-
-const char* const kPortalService = "org.freedesktop.portal.Desktop";
-const char* const kPortalPath = "/org/freedesktop/portal/desktop";
-
-} // namespace
-
-void PortalColorPicker::pick() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    // The request's object path is known in advance from the token, so the answer cannot be
-    // missed by subscribing too late.
-    const QString token = QStringLiteral("tessaro%1").arg(QRandomGenerator::global()->generate());
-    QString sender = bus.baseService().mid(1);
-    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    const QString requestPath =
-        QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
-    if (!bus.connect(QLatin1String(kPortalService), requestPath,
-                     QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"),
-                     this, SLOT(response(uint, QVariantMap)))) {
-        emit finished(std::nullopt);
-        return;
-    }
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QLatin1String(kPortalService), QLatin1String(kPortalPath),
-        QStringLiteral("org.freedesktop.portal.Screenshot"), QStringLiteral("PickColor"));
-    call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
-        if (QDBusPendingReply<QDBusObjectPath>(*w).isError())
-            emit finished(std::nullopt);
-    });
-}
-
-void PortalColorPicker::response(uint code, const QVariantMap& results) {
-    QDBusConnection::sessionBus().disconnect(
-        QString(), QString(), QStringLiteral("org.freedesktop.portal.Request"),
-        QStringLiteral("Response"), this, SLOT(response(uint, QVariantMap)));
-    // 0 is success; 1 the user cancelled; anything else the desktop refused.
-    const auto color = results.value(QStringLiteral("color"));
-    if (code != 0 || !color.canConvert<QDBusArgument>()) {
-        emit finished(std::nullopt);
-        return;
-    }
-    double red = 0, green = 0, blue = 0;
-    const QDBusArgument argument = color.value<QDBusArgument>();
-    argument.beginStructure();
-    argument >> red >> green >> blue;
-    argument.endStructure();
-    const auto byte = [](double v) { return int(qBound(0L, std::lround(v * 255), 255L)); };
-    emit finished(QColor(byte(red), byte(green), byte(blue)));
 }

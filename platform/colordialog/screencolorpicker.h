@@ -1,31 +1,40 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 
 #include <optional>
 
+class PortalColorPicker;
 class QWidget;
 
-// Takes a color from anywhere on the screen. Where the program may read the screen (X11), the
-// pointer becomes a cross over a grab held by `owner`: moving reports the color under it, a left
-// click takes it, Escape or a right click gives up. On Wayland the desktop's color-picking portal
-// does the picking. The colors are the screen's pixels exactly, in device pixels.
+// Takes a color from anywhere on the screen. On an X11 desktop the pointer becomes a cross over
+// a grab held by `owner`: moving reports the device pixel under the pointer's hot spot and the
+// pixels around it, a left click, Enter or Space takes it, the arrow keys move the pointer by
+// one device pixel (ten with Shift), Escape or a right click gives up. In a Wayland session,
+// where a program cannot read what other windows show (not even through XWayland), the
+// desktop's color-picking portal does the picking, and Escape gives it up.
 class ScreenColorPicker : public QObject {
     Q_OBJECT
 
 public:
+    enum class Method { None, X11Grab, Portal };
+
     explicit ScreenColorPicker(QWidget* owner);
 
-    // Whether this desktop lets a program pick a color from the screen at all.
-    static bool available();
+    // How this desktop lets a program pick a color from the screen, if at all.
+    static Method method();
+    static bool available() { return method() != Method::None; }
 
     void start();
     bool picking() const { return m_picking; }
 
 signals:
     void hovered(const QColor& color);
+    // The device pixels around the pointer (X11 only), the one under it in the middle.
+    void magnified(const QImage& around);
     // The color taken, or none when picking was given up or refused.
     void finished(std::optional<QColor> color);
 
@@ -36,26 +45,13 @@ private:
     void startGrab();
     void startPortal();
     void finish(std::optional<QColor> color);
-    static QColor colorAt(const QPoint& globalPosition);
+    void showUnderPointer();
+    bool handleKey(int key, Qt::KeyboardModifiers modifiers);
+    static std::optional<QColor> colorUnderPointer();
 
     QPointer<QWidget> m_owner;
+    QPointer<PortalColorPicker> m_portal;
     bool m_picking = false;
     bool m_swallowRelease = false;
     bool m_ownerTracksMouse = false;
-};
-
-// Asks the desktop's Screenshot portal (org.freedesktop.portal.Screenshot.PickColor) for a color.
-class PortalColorPicker : public QObject {
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-
-    void pick();
-
-signals:
-    void finished(std::optional<QColor> color);
-
-private slots:
-    void response(uint code, const QVariantMap& results);
 };

@@ -89,9 +89,10 @@ pixel() {
 # Whether the corners and the centre of the colour box, in logical pixels at scale $scale, all
 # show RRGGBB; box_seen tells what the last look found.
 box_shows() {
-    local expected=$1 s=${scale:-1}
+    local expected=$1
     import -window root "$work/screen.png"
-    local x0=$((client_x + 40 * s)) y0=$((client_y + 32 * s)) size=$((89 * s))
+    # At a fractional scale the box's edge pixels are shared with the panel around it.
+    local x0=$((client_x + $(scaled 40) + 1)) y0=$((client_y + $(scaled 32) + 1)) size=$(($(scaled 89) - 2))
     box_seen=""
     for point in "0 0" "$((size - 1)) 0" "0 $((size - 1))" "$((size - 1)) $((size - 1))" "$((size / 2)) $((size / 2))"; do
         read -r dx dy <<<"$point"
@@ -110,9 +111,11 @@ expect_box() {
     fail "the box shows$box_seen, expected $1 ($2)"
 }
 
+# A length in logical pixels as device pixels at scale $scale, which may be fractional.
+scaled() { awk -v n="$1" -v s="${scale:-1}" 'BEGIN {print int(n * s + 0.5)}'; }
+
 click_at() { # x y [button], client-area logical pixels
-    local s=${scale:-1}
-    xdotool mousemove --sync $((client_x + $1 * s)) $((client_y + $2 * s)) click "${3:-1}"
+    xdotool mousemove --sync $((client_x + $(scaled "$1"))) $((client_y + $(scaled "$2"))) click "${3:-1}"
 }
 
 close_app() {
@@ -126,8 +129,7 @@ close_app() {
 
 # Lays another window over the main window until it is on the screen, then takes it away.
 cover_window() {
-    local s=${scale:-1}
-    xlogo -geometry "$((400 * s))x$((300 * s))+$((client_x - 30))+$((client_y - 50))" &
+    xlogo -geometry "$(scaled 400)x$(scaled 300)+$((client_x - 30))+$((client_y - 50))" &
     local cover=$!
     timeout 10 xdotool search --sync --onlyvisible --name '^xlogo$' >/dev/null || fail "the cover did not appear"
     kill "$cover"
@@ -147,9 +149,8 @@ selection_served() { xclip -selection "$1" -o 2>/dev/null | cmp -s - "$work/sele
 
 # Counts the pixels of colour RRGGBB in a client-area rectangle (x y width height, logical).
 count_pixels() {
-    local s=${scale:-1}
     import -window root "$work/screen.png"
-    convert "$work/screen.png" -crop "$(($4 * s))x$(($5 * s))+$((client_x + $2 * s))+$((client_y + $3 * s))" \
+    convert "$work/screen.png" -crop "$(scaled "$4")x$(scaled "$5")+$((client_x + $(scaled "$2")))+$((client_y + $(scaled "$3")))" \
         -format %c histogram:info: | grep -i -c "#$1\b" || true
 }
 

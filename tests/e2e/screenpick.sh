@@ -1,21 +1,37 @@
 #!/usr/bin/env bash
-# Taking a color from the screen in the color dialog: a window of the test's own shows blocks
-# of known colors; the picked color is each block's exactly, at any scale; Escape and a right
-# click give up and keep the selection from before; picking never accepts the dialog.
+# Taking a color from the screen in the color dialog. A window of the test's own shows a pattern
+# with one-pixel detail (a checkerboard, single-pixel lines and dots) beside blocks of known
+# colors. Each pick, by the mouse or by the arrow keys, is the device pixel under the pointer as
+# the test reads it from the screen, at any scale, and the magnifier's middle square shows it
+# first; Escape and a right click give up and keep the selection from before; picking never
+# accepts the dialog.
 source "$(dirname "$0")/lib.sh"
 isolate_home
-scale=${QT_SCALE_FACTOR:-1}
+scale=${QT_SCALE_FACTOR:-${QT_SCREEN_SCALE_FACTORS:-1}}
 
-convert -size 100x100 xc:'#123456' xc:'#FEDCBA' xc:'#00FF7F' +append "$work/blocks.png"
-display -title blocks -geometry +20+20 "$work/blocks.png" &
+# The pattern: 64 x 64 pixels of checkerboard with a red column at x 20, a green row at y 30,
+# a blue dot at (40, 40) and a yellow one beside it; then three 100 x 64 blocks.
+awk 'BEGIN {
+    print "P3\n364 64\n255"
+    for (y = 0; y < 64; y++) for (x = 0; x < 364; x++) {
+        if (x >= 64) { b = int((x - 64) / 100); print (b == 0 ? "18 52 86" : b == 1 ? "254 220 186" : "0 255 127"); continue }
+        if (x == 40 && y == 40) print "0 0 255"
+        else if (x == 41 && y == 40) print "255 255 0"
+        else if (x == 20) print "255 0 0"
+        else if (y == 30) print "0 255 0"
+        else print ((x + y) % 2 ? "224 208 192" : "16 32 48")
+    }
+}' >"$work/pattern.ppm"
+display -title pattern -geometry +20+20 "$work/pattern.ppm" &
 helpers+=($!)
-blocks=$(timeout 10 xdotool search --sync --onlyvisible --name '^blocks$' | head -n1) || fail "no blocks window"
-read -r blocks_x blocks_y < <(xwininfo -id "$blocks" |
+pattern=$(timeout 10 xdotool search --sync --onlyvisible --name '^pattern$' | head -n1) || fail "no pattern window"
+wait_until "the pattern to settle" window_settled "$pattern"
+read -r pattern_x pattern_y < <(xwininfo -id "$pattern" |
     awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
 
 start_app
 xdotool windowmove --sync "$wid" 700 600
-sleep 0.3
+wait_until "the main window to settle" window_settled "$wid"
 locate_window
 
 open_dialog() {
@@ -24,54 +40,93 @@ open_dialog() {
         fail "the color dialog did not open"
     xdotool windowmove --sync "$dialog" 700 20
     xdotool windowactivate --sync "$dialog"
-    sleep 0.3
+    wait_until "the dialog to settle" window_settled "$dialog"
+    read -r dialog_x dialog_y < <(xwininfo -id "$dialog" |
+        awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
 }
 
-# Starts picking, then moves the pointer onto block $1 (0, 1 or 2), in device pixels.
-pick_over_block() {
-    xdotool key --delay 40 alt+p
-    sleep 0.3
-    xdotool mousemove --sync $((blocks_x + 50 + 100 * $1)) $((blocks_y + 50))
-    sleep 0.3
+# The screen's pixel at device position (x, y), and the middle square of the magnifier, which
+# lies at (8, 8) in the dialog with squares of 8 logical pixels: the middle one spans 49 to 57.
+screen_pixel() {
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
+}
+magnified_pixel() {
+    screen_pixel $((dialog_x + $(scaled 53))) $((dialog_y + $(scaled 53)))
+}
+# Whether picking shows the pixel at (x, y); a pointer that moved before the grab began sends
+# no motion to the picker, so the pointer is nudged away and back.
+magnifier_shows() {
+    local want
+    want=$(screen_pixel "$1" "$2")
+    [ "$(magnified_pixel)" = "$want" ] && return 0
+    xdotool mousemove_relative 1 0 mousemove "$1" "$2"
+    return 1
+}
+
+# Starts picking and brings the pointer to device position (x, y), pattern-relative.
+pick_over() {
+    local x=$((pattern_x + $1)) y=$((pattern_y + $2))
+    xdotool key alt+p
+    xdotool mousemove --sync "$x" "$y"
+    wait_until "the magnifier to show the pixel at $1,$2" magnifier_shows "$x" "$y"
+    expected=$(screen_pixel "$x" "$y")
 }
 
 accept_dialog() {
-    xdotool search --all --onlyvisible --pid "$app_pid" --name '^Color' >/dev/null || fail "picking closed the dialog"
+    app_windows '^Color' >/dev/null || fail "picking closed the dialog"
     [ "$(xdotool getactivewindow)" = "$dialog" ] || fail "the picking click reached another window"
     xdotool key Return
-    sleep 0.5
+    wait_until "the dialog to close" window_gone '^Color'
 }
 
-open_dialog
-pick_over_block 0
-xdotool click 1
-sleep 0.3
-accept_dialog
-expect_box 123456 "after picking the first block"
+# Exact picks at one-pixel detail: each is the pixel the screen shows there.
+picks=0
+for point in "0 0" "1 0" "20 5" "21 5" "5 30" "40 40" "41 40" "63 63"; do
+    read -r px py <<<"$point"
+    open_dialog
+    pick_over "$px" "$py"
+    xdotool click 1
+    accept_dialog
+    expect_box "$expected" "after picking the pixel at $px,$py"
+    picks=$((picks + 1))
+done
 
+# The arrow keys move the pointer by one device pixel, ten with Shift; Enter takes the pixel.
 open_dialog
-pick_over_block 1
+pick_over 20 10
+xdotool key Right
+wait_until "a step right" magnifier_shows $((pattern_x + 21)) $((pattern_y + 10))
+xdotool key Down shift+Right shift+Down
+wait_until "the steps to 31,21" magnifier_shows $((pattern_x + 31)) $((pattern_y + 21))
+expected=$(screen_pixel $((pattern_x + 31)) $((pattern_y + 21)))
+[ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$((pattern_x + 31)) y:$((pattern_y + 21))" ] ||
+    fail "the pointer is at $(xdotool getmouselocation), not the pattern's 31,21"
+xdotool key Return
+accept_dialog
+expect_box "$expected" "after stepping with the keys and taking with Enter"
+
+# Giving up keeps the selection from before: by a right click, and by Escape.
+before=$expected
+open_dialog
+pick_over 214 30
 xdotool click 3
-sleep 0.3
 accept_dialog
-expect_box 123456 "after giving up with a right click"
-
+expect_box "$before" "after giving up with a right click"
 open_dialog
-pick_over_block 2
+pick_over 314 30
 xdotool key Escape
-sleep 0.3
 accept_dialog
-expect_box 123456 "after giving up with Escape"
+expect_box "$before" "after giving up with Escape"
 
+# Two picks in one opening: the second counts.
 open_dialog
-pick_over_block 2
+pick_over 314 30
 xdotool click 1
-sleep 0.3
-pick_over_block 1
+pick_over 214 30
 xdotool click 1
-sleep 0.3
 accept_dialog
 expect_box FEDCBA "after picking twice"
 
 close_app
-echo "screenpick: all checks passed"
+echo "screenpick: $picks of $picks exact picks right at scale $scale; keys and giving up right"

@@ -1,0 +1,45 @@
+#include "magnifier.h"
+
+#include <QPainter>
+
+Magnifier::Magnifier(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(tr("Magnified screen"));
+    resize(sizeHint());
+}
+
+QSize Magnifier::sizeHint() const {
+    const int side = kSpan * kZoom + 2;
+    return {side + fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 8, side};
+}
+
+void Magnifier::setPixels(const QImage& around) {
+    m_pixels = around;
+    setAccessibleDescription(centre().name().mid(1).toUpper());
+    update();
+}
+
+QColor Magnifier::centre() const {
+    return m_pixels.isNull() ? QColor() : QColor(m_pixels.pixel(kSpan / 2, kSpan / 2));
+}
+
+void Magnifier::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    const int side = kSpan * kZoom + 2;
+    painter.fillRect(0, 0, side, side, Qt::black);
+    if (m_pixels.isNull())
+        return;
+    for (int y = 0; y < kSpan; ++y)
+        for (int x = 0; x < kSpan; ++x)
+            painter.fillRect(1 + x * kZoom, 1 + y * kZoom, kZoom, kZoom,
+                             QColor(m_pixels.pixel(x, y)));
+    // The outline lies on the neighbours' edge, so the taken pixel's square keeps its colour.
+    const QColor taken = centre();
+    painter.setPen(QPen(taken.lightness() > 127 ? Qt::black : Qt::white, 0));
+    const int at = 1 + (kSpan / 2) * kZoom;
+    painter.drawRect(at - 1, at - 1, kZoom + 1, kZoom + 1);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRect(side + 6, 0, width() - side - 6, side), Qt::AlignVCenter | Qt::AlignLeft,
+                     taken.name().mid(1).toUpper());
+}

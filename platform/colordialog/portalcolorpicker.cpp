@@ -1,0 +1,118 @@
+#include "portalcolorpicker.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QRandomGenerator>
+
+#include <cmath>
+
+namespace {
+
+const char* const kService = "org.freedesktop.portal.Desktop";
+const char* const kPath = "/org/freedesktop/portal/desktop";
+const char* const kScreenshot = "org.freedesktop.portal.Screenshot";
+const char* const kRequest = "org.freedesktop.portal.Request";
+
+int& timeoutMilliseconds() {
+    static int timeout = 120000;
+    return timeout;
+}
+
+} // namespace
+
+PortalColorPicker::PortalColorPicker(QObject* parent) : QObject(parent) {
+    m_timeout.setSingleShot(true);
+    connect(&m_timeout, &QTimer::timeout, this, &PortalColorPicker::cancel);
+}
+
+bool PortalColorPicker::offered() {
+    static const bool offered = [] {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected())
+            return false;
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            QLatin1String(kService), QLatin1String(kPath),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << QLatin1String(kScreenshot) << QStringLiteral("version");
+        // Starting the portal may take a moment; a missing one answers at once.
+        const QDBusMessage reply = bus.call(get, QDBus::Block, 5000);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return false;
+        return reply.arguments().first().value<QDBusVariant>().variant().toUInt() >= 2;
+    }();
+    return offered;
+}
+
+void PortalColorPicker::setTimeout(int milliseconds) {
+    timeoutMilliseconds() = milliseconds;
+}
+
+void PortalColorPicker::pick() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    // The request's object path is known in advance from the token, so the answer cannot be
+    // missed by subscribing too late.
+    const QString token = QStringLiteral("tessaro%1").arg(QRandomGenerator::global()->generate());
+    QString sender = bus.baseService().mid(1);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    m_requestPath =
+        QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
+    if (!bus.connect(QLatin1String(kService), m_requestPath, QLatin1String(kRequest),
+                     QStringLiteral("Response"), this, SLOT(response(uint, QVariantMap)))) {
+        finish(std::nullopt);
+        return;
+    }
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
+                                       QLatin1String(kScreenshot), QStringLiteral("PickColor"));
+    call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
+    m_timeout.start(timeoutMilliseconds());
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, timeoutMilliseconds()), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        if (QDBusPendingReply<QDBusObjectPath>(*w).isError())
+            finish(std::nullopt);
+    });
+}
+
+void PortalColorPicker::cancel() {
+    if (m_done)
+        return;
+    // Tell the portal to stop its own picking too; its answer is no longer awaited.
+    if (!m_requestPath.isEmpty())
+        QDBusConnection::sessionBus().asyncCall(
+            QDBusMessage::createMethodCall(QLatin1String(kService), m_requestPath,
+                                           QLatin1String(kRequest), QStringLiteral("Close")));
+    finish(std::nullopt);
+}
+
+void PortalColorPicker::finish(std::optional<QColor> color) {
+    if (m_done)
+        return;
+    m_done = true;
+    m_timeout.stop();
+    QDBusConnection::sessionBus().disconnect(QLatin1String(kService), m_requestPath,
+                                             QLatin1String(kRequest), QStringLiteral("Response"),
+                                             this, SLOT(response(uint, QVariantMap)));
+    emit finished(color);
+}
+
+void PortalColorPicker::response(uint code, const QVariantMap& results) {
+    // 0 is success; 1 the user cancelled; anything else the desktop refused.
+    const auto color = results.value(QStringLiteral("color"));
+    if (code != 0 || !color.canConvert<QDBusArgument>()) {
+        finish(std::nullopt);
+        return;
+    }
+    double red = 0, green = 0, blue = 0;
+    const QDBusArgument argument = color.value<QDBusArgument>();
+    argument.beginStructure();
+    argument >> red >> green >> blue;
+    argument.endStructure();
+    const auto byte = [](double v) { return int(qBound(0L, std::lround(v * 255), 255L)); };
+    finish(QColor(byte(red), byte(green), byte(blue)));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QTimer>
+
+#include <optional>
+
+// Asks the desktop's Screenshot portal (org.freedesktop.portal.Screenshot.PickColor) for a
+// color. It finishes once: with the color, or with none when the user cancelled, the portal
+// refused or failed, had not answered within the time allowed, or picking was given up here.
+class PortalColorPicker : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PortalColorPicker(QObject* parent = nullptr);
+
+    // Whether the session's portal has PickColor (its Screenshot interface is version 2 or
+    // later). Asked of the portal once a run; the answer is kept.
+    static bool offered();
+    // How long the portal may take before picking is given up; the user may be picking.
+    static void setTimeout(int milliseconds);
+
+    void pick();
+    void cancel();
+
+signals:
+    void finished(std::optional<QColor> color);
+
+private slots:
+    void response(uint code, const QVariantMap& results);
+
+private:
+    void finish(std::optional<QColor> color);
+
+    QString m_requestPath;
+    QTimer m_timeout;
+    bool m_done = false;
+};
