@@ -8,6 +8,7 @@
 #include "spectrumfield.h"
 #include "swatchgrid.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -29,6 +30,7 @@ private slots:
     void placement_data();
     void placement();
     void basicColorsHoldThePureColorsAndGreys();
+    void assistiveToolsReachEverySwatchAndValue();
 
 private:
     static QSpinBox* field(ColorPickerDialog& dialog, const QString& label);
@@ -238,6 +240,53 @@ void tst_colordialog::basicColorsHoldThePureColorsAndGreys() {
     QCOMPARE(shown.size(), 48);
     for (qsizetype i = 0; i < shown.size(); ++i)
         QCOMPARE(shown[i], std::optional<QColor>(colors[i]));
+}
+
+void tst_colordialog::assistiveToolsReachEverySwatchAndValue() {
+    ColorDialogSession session{RGB(0, 0, 255), {}};
+    session.customColors[2] = RGB(1, 2, 3);
+    ColorPickerDialog dialog(session, nullptr);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QAccessible::queryAccessibleInterface(&dialog)->state().modal);
+
+    const QList<SwatchGrid*> grids = dialog.findChildren<SwatchGrid*>();
+    QAccessibleInterface* basic = QAccessible::queryAccessibleInterface(grids[0]);
+    QCOMPARE(basic->role(), QAccessible::List);
+    QCOMPARE(basic->childCount(), 48);
+    const int blue = int(basicColors().indexOf(QColor(0, 0, 255)));
+    QCOMPARE(basic->child(blue)->text(QAccessible::Name), QStringLiteral("0000FF, blue"));
+    QVERIFY(basic->child(blue)->state().selected);
+    QCOMPARE(basic->indexOfChild(basic->child(blue)), blue);
+    QAccessibleInterface* custom = QAccessible::queryAccessibleInterface(grids[1]);
+    QCOMPARE(custom->childCount(), 16);
+    QCOMPARE(custom->child(2)->text(QAccessible::Name), QStringLiteral("010203, black"));
+    QCOMPARE(custom->child(0)->text(QAccessible::Name), QStringLiteral("Empty"));
+
+    // A swatch's action selects it, as a click does; the preview says the new colour.
+    const int red = int(basicColors().indexOf(QColor(255, 0, 0)));
+    basic->child(red)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(dialog.color(), RGB(255, 0, 0));
+    QVERIFY(basic->child(red)->state().selected);
+    QVERIFY(!basic->child(blue)->state().selected);
+    auto* preview = dialog.findChildren<QLabel*>().value(0);
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->accessibleName() == QLatin1String("Selected color"))
+            preview = label;
+    QCOMPARE(QAccessible::queryAccessibleInterface(preview)->text(QAccessible::Description),
+             QStringLiteral("FF0000, red"));
+
+    // The planes answer with their values, and take new ones.
+    QAccessibleInterface* plane =
+        QAccessible::queryAccessibleInterface(dialog.findChild<SpectrumField*>());
+    QAccessibleInterface* bar =
+        QAccessible::queryAccessibleInterface(dialog.findChild<LightnessBar*>());
+    QCOMPARE(plane->valueInterface()->currentValue().toInt(), 0);
+    QCOMPARE(plane->text(QAccessible::Description), QStringLiteral("Hue 0, saturation 255"));
+    QCOMPARE(bar->valueInterface()->currentValue().toInt(), 128);
+    plane->valueInterface()->setCurrentValue(120);
+    QCOMPARE(field(dialog, "Hue:")->value(), 120);
 }
 
 QTEST_MAIN(tst_colordialog)

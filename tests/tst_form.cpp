@@ -199,6 +199,15 @@ void tst_form::brokenLayoutIsAnError_data() {
                                               << "UsePopup = True"
                                               << "UsePopup = True is not supported"
                                               << "UsePopup = True";
+    QTest::newRow("label for no component") << "FocusControl = Edit1"
+                                            << "FocusControl = Edit2"
+                                            << "FocusControl names no component: 'Edit2'"
+                                            << "FocusControl = Edit2";
+    QTest::newRow("label for a component that is no control")
+        << "FocusControl = Edit1"
+        << "FocusControl = ColorDialog1"
+        << "FocusControl cannot name 'ColorDialog1'"
+        << "FocusControl = ColorDialog1";
     QTest::newRow("link to something else") << "'https://www.example.org/'"
                                             << "'file:///etc/passwd'"
                                             << "is not a mailto: or web address"

@@ -3,6 +3,7 @@
 #include "misc.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -45,6 +46,7 @@ private slots:
     void uncoveredBoxShowsTheCurrentColor_data();
     void uncoveredBoxShowsTheCurrentColor();
     void linkLabelsLookLikeLinks();
+    void assistiveToolsReadAndUseTheWindow();
     void captionsDrawInTheirFontColor_data();
     void captionsDrawInTheirFontColor();
     void linkOpensOncePerPressAndRelease_data();
@@ -196,6 +198,43 @@ void tst_unit1::linkLabelsLookLikeLinks() {
     }
     QCOMPARE(window.form->WEBLabel1->URL.scheme(), QStringLiteral("mailto"));
     QCOMPARE(window.form->WEBLabel2->URL.scheme(), QStringLiteral("https"));
+}
+
+// What a screen reader gets through Qt's accessibility interfaces; tests/e2e/accessibility.sh
+// reads the same through AT-SPI.
+void tst_unit1::assistiveToolsReadAndUseTheWindow() {
+    TForm1& form = *window.form;
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form.PaintBox1);
+    QCOMPARE(box->role(), QAccessible::Button);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Color box"));
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("FFFFFF, white"));
+    QVERIFY(!form.PaintBox1->focusPolicy()); // still out of the tab order
+
+    // The box's press does what a click does, once the tool has had its answer. (That the new
+    // colour is announced is read through AT-SPI: offscreen, Qt sends no accessibility events.)
+    TColorDialog::setScriptedAnswer([](ColorDialogSession&) { return RGB(255, 0, 0); });
+    box->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(CurrentColor, clWhite);
+    QTRY_COMPARE(CurrentColor, RGB(255, 0, 0));
+    TColorDialog::setScriptedAnswer({});
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("FF0000, red"));
+
+    for (TWEBLabel* link : {form.WEBLabel1, form.WEBLabel2}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(link);
+        QCOMPARE(a->role(), QAccessible::Link);
+        QCOMPARE(a->text(QAccessible::Name), link->text());
+        QCOMPARE(a->text(QAccessible::Description), link->URL.toString());
+        QVERIFY(a->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+    }
+
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(form.Edit1);
+    const auto labels = field->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Html Color:"));
+
+    for (QWidget* bevel : {static_cast<QWidget*>(form.Bevel1), static_cast<QWidget*>(form.Bevel2)})
+        QVERIFY(QAccessible::queryAccessibleInterface(bevel)->state().invisible);
 }
 
 void tst_unit1::captionsDrawInTheirFontColor_data() {

@@ -1,6 +1,8 @@
 #include "colorpickerdialog.h"
 
+#include "accessibledialog.h"
 #include "basiccolors.h"
+#include "colordescription.h"
 #include "dialogplacement.h"
 #include "magnifier.h"
 #include "screencolorpicker.h"
@@ -34,6 +36,7 @@ TColor toTColor(const QColor& color) {
 ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint) {
+    installColorDialogAccessibility();
     setWindowTitle(tr("Color"));
     setWindowModality(Qt::ApplicationModal);
 
@@ -228,6 +231,7 @@ void ColorPickerDialog::showSelection() {
     QPalette palette = m_preview->palette();
     palette.setColor(QPalette::Window, m_color);
     m_preview->setPalette(palette);
+    m_preview->setAccessibleDescription(describeColor(m_color));
     const auto basic = m_basic->swatches().indexOf(std::optional<QColor>(m_color));
     if (m_basic->current() < 0 || m_basic->swatches().value(m_basic->current()) != m_color)
         m_basic->setCurrent(int(basic));

@@ -1,5 +1,7 @@
 #include "spectrumfield.h"
 
+#include <QAccessible>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,9 +23,14 @@ SpectrumField::SpectrumField(QWidget* parent) : QWidget(parent) {
 }
 
 void SpectrumField::setHueSaturation(int hue, int saturation) {
+    const bool changed = hue != m_hue || saturation != m_saturation;
     m_hue = hue;
     m_saturation = saturation;
     update();
+    if (changed && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, m_hue);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void SpectrumField::moveTo(int hue, int saturation) {
@@ -107,10 +114,15 @@ LightnessBar::LightnessBar(QWidget* parent) : QWidget(parent) {
 }
 
 void LightnessBar::setColor(int hue, int saturation, int lightness) {
+    const bool changed = lightness != m_lightness;
     m_hue = hue;
     m_saturation = saturation;
     m_lightness = lightness;
     update();
+    if (changed && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, m_lightness);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void LightnessBar::moveTo(int lightness) {

@@ -12,6 +12,10 @@ public:
     explicit SpectrumField(QWidget* parent);
 
     void setHueSaturation(int hue, int saturation);
+    int hue() const { return m_hue; }
+    int saturation() const { return m_saturation; }
+    // Moves the selection as the user does, reporting the move.
+    void moveTo(int hue, int saturation);
     QSize sizeHint() const override { return {180, 160}; }
 
 signals:
@@ -24,7 +28,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void moveTo(int hue, int saturation);
     void pickAt(QPointF position);
 
     int m_hue = 0;
@@ -40,6 +43,9 @@ public:
     explicit LightnessBar(QWidget* parent);
 
     void setColor(int hue, int saturation, int lightness);
+    int lightness() const { return m_lightness; }
+    // Moves the selection as the user does, reporting the move.
+    void moveTo(int lightness);
     QSize sizeHint() const override { return {28, 160}; }
 
 signals:
@@ -52,7 +58,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void moveTo(int lightness);
     int lightnessAt(qreal y) const;
 
     int m_hue = 0;

@@ -1,5 +1,6 @@
 #include "swatchgrid.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,8 +27,22 @@ void SwatchGrid::setSwatches(const QList<std::optional<QColor>>& swatches) {
 }
 
 void SwatchGrid::setCurrent(int index) {
-    m_current = index >= 0 && index < m_swatches.size() ? index : -1;
+    index = index >= 0 && index < m_swatches.size() ? index : -1;
+    if (index == m_current)
+        return;
+    m_current = index;
     update();
+    // Assistive tools follow the selected swatch, and the focus with it while the grid has it.
+    if (QAccessible::isActive() && m_current >= 0) {
+        QAccessibleEvent selection(this, QAccessible::Selection);
+        selection.setChild(m_current);
+        QAccessible::updateAccessibility(&selection);
+        if (hasFocus()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(m_current);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
 }
 
 QRect SwatchGrid::cellRect(int index) const {

@@ -18,6 +18,9 @@ public:
     const QList<std::optional<QColor>>& swatches() const { return m_swatches; }
     int current() const { return m_current; }
     void setCurrent(int index);
+    // Selects a swatch as a click on it does, reporting its colour.
+    void select(int index);
+    QRect cellRect(int index) const;
 
     QSize sizeHint() const override;
 
@@ -32,9 +35,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    QRect cellRect(int index) const;
-    void select(int index);
-
     int m_rows;
     int m_columns;
     int m_current = -1;

@@ -1,8 +1,10 @@
 #include "bevel.h"
 
+#include "accessiblecontrols.h"
 #include "controlproperties.h"
 
 TBevel::TBevel(QWidget* parent) : QFrame(parent) {
+    installControlAccessibility();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setLineWidth(1);

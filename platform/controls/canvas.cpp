@@ -10,6 +10,7 @@ void TCanvas::resizePicture(QSize size, qreal devicePixelRatio) {
     picture.setDevicePixelRatio(devicePixelRatio);
     picture.fill(Qt::transparent);
     m_picture = picture;
+    m_uniform.reset();
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -18,10 +19,18 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const QPalette palette = QGuiApplication::palette();
     QPainter painter(&m_picture);
     const QRect bounds(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
-    painter.fillRect(bounds, toQColor(Pen.Color, palette));
+    const QColor pen = toQColor(Pen.Color, palette), brush = toQColor(Brush.Color, palette);
+    painter.fillRect(bounds, pen);
     if (Brush.Style == bsSolid)
-        painter.fillRect(bounds.adjusted(1, 1, -1, -1), toQColor(Brush.Color, palette));
+        painter.fillRect(bounds.adjusted(1, 1, -1, -1), brush);
     painter.end();
+    const bool covers =
+        bounds.contains(QRect(QPoint(0, 0), m_picture.deviceIndependentSize().toSize()));
+    if (covers &&
+        (Brush.Style == bsClear ? bounds.width() <= 2 || bounds.height() <= 2 : brush == pen))
+        m_uniform = pen;
+    else if (!covers || m_uniform != pen)
+        m_uniform.reset();
     if (!m_insidePaint && m_drawnOutsidePaint)
         m_drawnOutsidePaint();
 }

@@ -22,6 +22,13 @@ void TLabel::addLabelProperties(ComponentClass& c) {
                        [](TLabel& l, const ValueReader& v) { l.AutoSize = v.toBool(); });
     c.property<TLabel>("WordWrap",
                        [](TLabel& l, const ValueReader& v) { l.setWordWrap(v.toBool()); });
+    // The control the label names: screen readers read the label as that control's name.
+    c.references.insert(QStringLiteral("FocusControl"), [](QObject& label, QObject& target) {
+        auto* control = qobject_cast<QWidget*>(&target);
+        if (control)
+            static_cast<TLabel&>(label).setBuddy(control);
+        return control != nullptr;
+    });
     c.loaded = [](QObject& o) { static_cast<TLabel&>(o).fitToCaption(); };
 }
 

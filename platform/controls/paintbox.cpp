@@ -1,11 +1,15 @@
 #include "paintbox.h"
 
+#include "accessiblecontrols.h"
 #include "controlproperties.h"
+
+#include <QAccessible>
 
 #include <QMouseEvent>
 #include <QPainter>
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
+    installControlAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     Canvas.setDrawnOutsidePaintHandler([this] {
         m_canvasIsCurrent = true;
@@ -27,6 +31,21 @@ void TPaintBox::paintEvent(QPaintEvent*) {
     }
     m_canvasIsCurrent = false;
     QPainter(this).drawPixmap(0, 0, Canvas.picture());
+    reportShownColor();
+}
+
+std::optional<QColor> TPaintBox::shownColor() const {
+    return Canvas.uniformColor();
+}
+
+// A screen reader announces the new colour when the box's description changes.
+void TPaintBox::reportShownColor() {
+    const std::optional<QColor> shown = shownColor();
+    if (shown == m_reportedColor)
+        return;
+    m_reportedColor = shown;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TPaintBox::resizeEvent(QResizeEvent*) {

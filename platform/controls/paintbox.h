@@ -3,7 +3,10 @@
 #include "canvas.h"
 #include "componentclass.h"
 
+#include <QColor>
 #include <QWidget>
+
+#include <optional>
 
 // A box that its OnPaint handler draws on a canvas. The handler runs whenever the box has to be
 // drawn; drawing on the canvas from anywhere else shows on the screen at once.
@@ -18,6 +21,9 @@ public:
     int ClientWidth() const { return width(); }
     int ClientHeight() const { return height(); }
 
+    // The one colour the box shows, when its whole picture is one colour.
+    std::optional<QColor> shownColor() const;
+
     static const ComponentClass& componentClass();
 
 protected:
@@ -27,6 +33,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void reportShownColor();
+
     bool m_pressed = false;
+    std::optional<QColor> m_reportedColor;
     bool m_canvasIsCurrent = false;
 };

@@ -1,10 +1,12 @@
 #include "panel.h"
 
+#include "accessiblecontrols.h"
 #include "controlproperties.h"
 
 #include <QPainter>
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {
+    installControlAccessibility();
     setFocusPolicy(Qt::NoFocus);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);

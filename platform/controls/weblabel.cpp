@@ -1,10 +1,14 @@
 #include "weblabel.h"
 
+#include "accessiblecontrols.h"
+
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMouseEvent>
 
-TWEBLabel::TWEBLabel(QWidget* parent) : TLabel(parent) {}
+TWEBLabel::TWEBLabel(QWidget* parent) : TLabel(parent) {
+    installControlAccessibility();
+}
 
 void TWEBLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)

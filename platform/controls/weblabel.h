@@ -12,6 +12,9 @@ public:
 
     QUrl URL;
 
+    // Hands the address to the desktop's opener, as a click does.
+    void open();
+
     static const ComponentClass& componentClass();
 
 protected:
@@ -19,7 +22,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void open();
-
     bool m_pressed = false;
 };

@@ -23,6 +23,10 @@ struct ComponentClass {
     Create create; // empty for a form, which the application creates
     QHash<QString, PropertySetter> properties;
     QHash<QString, EventSetter> events;
+    // Properties that name another component of the form; set once every component exists.
+    // Returns false when the named component is of a kind the property cannot hold.
+    using ReferenceSetter = std::function<bool(QObject& component, QObject& target)>;
+    QHash<QString, ReferenceSetter> references;
     // Runs once every property of the layout is set, before any event is bound.
     std::function<void(QObject& component)> loaded;
     bool acceptsControls = false;

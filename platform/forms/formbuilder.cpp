@@ -31,6 +31,9 @@ void FormBuilder::build(const LayoutObject& root) {
             fail(root.line, QStringLiteral("the layout has no component for field '%1' of %2")
                                 .arg(field.name, bindings.className));
 
+    for (const PendingReference& pending : m_references)
+        resolveReference(pending);
+
     for (const auto& [component, cls] : m_created)
         if (cls->loaded)
             cls->loaded(*component);
@@ -85,6 +88,11 @@ void FormBuilder::applyProperties(const LayoutObject& object, QObject& component
             m_events.append({&component, &cls, &property});
             continue;
         }
+        const auto reference = cls.references.constFind(property.name);
+        if (reference != cls.references.constEnd()) {
+            m_references.append({&component, &*reference, &property});
+            continue;
+        }
         const auto setter = cls.properties.constFind(property.name);
         if (setter == cls.properties.constEnd())
             fail(property.line,
@@ -107,4 +115,18 @@ void FormBuilder::bindEvent(const PendingEvent& pending) {
     }
     fail(pending.property->line,
          QStringLiteral("%1 has no handler '%2'").arg(bindings.className, name));
+}
+
+void FormBuilder::resolveReference(const PendingReference& pending) {
+    const QString name = ValueReader(*pending.property, m_file).toIdentifier();
+    QObject* target = name == m_form.objectName() ? &m_form : nullptr;
+    for (const auto& [component, cls] : m_created)
+        if (component->objectName() == name)
+            target = component;
+    if (!target)
+        fail(pending.property->line,
+             QStringLiteral("%1 names no component: '%2'").arg(pending.property->name, name));
+    if (!(*pending.set)(*pending.component, *target))
+        fail(pending.property->line,
+             QStringLiteral("%1 cannot name '%2'").arg(pending.property->name, name));
 }

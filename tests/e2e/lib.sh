@@ -48,6 +48,11 @@ window_settled() {
     [ "$before" = "$after" ]
 }
 
+# Whether the session bus has an accessibility bus that answers.
+accessibility_bus_up() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+
 # Starts the program and waits for its window; sets app_pid and wid.
 start_app() {
     "$TESSARO" "$@" &

@@ -154,7 +154,7 @@ while read -r where program; do
     # stand-in earlier on PATH, as in /usr/local/bin, is no package's).
     if command -v "$name" >/dev/null; then
         paths=()
-        for dir in /usr/bin /bin /usr/sbin /sbin; do
+        for dir in /usr/bin /bin /usr/sbin /sbin /usr/libexec; do
             [ -e "$dir/$name" ] && paths+=("$dir/$name" "$(readlink -f "$dir/$name")")
         done
         owners=$( (dpkg-query -S "${paths[@]}" 2>/dev/null || true) | cut -d: -f1 | tr ', ' '\n\n')

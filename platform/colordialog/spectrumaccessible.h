@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class LightnessBar;
+class SpectrumField;
+
+// The hue and saturation field to assistive tools: its value is the hue (0-359), and its
+// description says hue and saturation; setting the value moves the selection as the keys do.
+class SpectrumFieldAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SpectrumFieldAccessible(SpectrumField* field);
+
+    QString text(QAccessible::Text t) const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant& value) override;
+    QVariant maximumValue() const override { return 359; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+// The lightness bar to assistive tools: its value is the lightness (0-255).
+class LightnessBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit LightnessBarAccessible(LightnessBar* bar);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant& value) override;
+    QVariant maximumValue() const override { return 255; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+};
