@@ -1,10 +1,13 @@
-// A stand-in for the desktop's Screenshot portal, for tests: answers PickColor as its argument
-// says, with a color (fakeportal color R G B, each 0-1), a refusal or a cancel.
+// A stand-in for the desktop's Screenshot portal, for tests: answers PickColor as its arguments
+// say, with a color (fakeportal color R G B, each 0-1), a refusal, a cancel, an error reply
+// (error) or never (silent). "version N" first sets the interface version it reports (2 by
+// default; PickColor came with 2). With FAKEPORTAL_LOG set, each call is written there.
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -12,9 +15,12 @@
 class Screenshot : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Screenshot")
+    Q_PROPERTY(uint version READ version)
 
 public:
     QStringList answer;
+    uint interfaceVersion = 2;
+    uint version() const { return interfaceVersion; }
 
 public slots:
     QDBusObjectPath PickColor(const QString&, const QVariantMap& options,
@@ -24,6 +30,19 @@ public slots:
         const QString path =
             QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
                 .arg(sender, options.value(QStringLiteral("handle_token")).toString());
+        if (const QByteArray log = qgetenv("FAKEPORTAL_LOG"); !log.isEmpty()) {
+            QFile file(QString::fromLocal8Bit(log));
+            if (file.open(QIODevice::Append))
+                file.write("PickColor\n");
+        }
+        if (answer.value(0) == QLatin1String("error")) {
+            message.setDelayedReply(true);
+            QDBusConnection::sessionBus().send(message.createErrorReply(
+                QStringLiteral("org.freedesktop.portal.Error.Failed"), QStringLiteral("refused")));
+            return {};
+        }
+        if (answer.value(0) == QLatin1String("silent"))
+            return QDBusObjectPath(path);
         uint code = 2;
         QVariantMap results;
         if (answer.value(0) == QLatin1String("color")) {
@@ -52,9 +71,14 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     Screenshot screenshot;
     screenshot.answer = app.arguments().mid(1);
+    if (screenshot.answer.value(0) == QLatin1String("version")) {
+        screenshot.interfaceVersion = screenshot.answer.value(1).toUInt();
+        screenshot.answer = screenshot.answer.mid(2);
+    }
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &screenshot,
-                            QDBusConnection::ExportAllSlots) ||
+                            QDBusConnection::ExportAllSlots |
+                                QDBusConnection::ExportAllProperties) ||
         !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"))) {
         std::fprintf(stderr, "fakeportal: cannot register on the session bus\n");
         return 1;

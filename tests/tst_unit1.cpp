@@ -87,6 +87,13 @@ void tst_unit1::windowIsFixedSizeWithoutMaximize() {
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    // Asked to maximize anyway, as a Wayland title bar or a double click may, it stays as it is.
+    form.setWindowState(Qt::WindowMaximized);
+    QVERIFY(!(form.windowState() & Qt::WindowMaximized));
+    QCOMPARE(form.size(), QSize(322, 180));
+    form.setWindowState(Qt::WindowMinimized);
+    QVERIFY(form.windowState() & Qt::WindowMinimized);
+    form.setWindowState(Qt::WindowNoState);
     QCOMPARE(form.backgroundRole(), QPalette::Button);
     QVERIFY(form.autoFillBackground());
 }

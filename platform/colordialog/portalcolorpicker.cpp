@@ -31,21 +31,18 @@ PortalColorPicker::PortalColorPicker(QObject* parent) : QObject(parent) {
 }
 
 bool PortalColorPicker::offered() {
-    static const bool offered = [] {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!bus.isConnected())
-            return false;
-        QDBusMessage get = QDBusMessage::createMethodCall(
-            QLatin1String(kService), QLatin1String(kPath),
-            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-        get << QLatin1String(kScreenshot) << QStringLiteral("version");
-        // Starting the portal may take a moment; a missing one answers at once.
-        const QDBusMessage reply = bus.call(get, QDBus::Block, 5000);
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-            return false;
-        return reply.arguments().first().value<QDBusVariant>().variant().toUInt() >= 2;
-    }();
-    return offered;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QLatin1String(kService), QLatin1String(kPath),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QLatin1String(kScreenshot) << QStringLiteral("version");
+    // Starting the portal may take a moment; a missing one answers at once.
+    const QDBusMessage reply = bus.call(get, QDBus::Block, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    return reply.arguments().first().value<QDBusVariant>().variant().toUInt() >= 2;
 }
 
 void PortalColorPicker::setTimeout(int milliseconds) {

@@ -16,7 +16,7 @@ public:
     explicit PortalColorPicker(QObject* parent = nullptr);
 
     // Whether the session's portal has PickColor (its Screenshot interface is version 2 or
-    // later). Asked of the portal once a run; the answer is kept.
+    // later), asked of the portal each time, as it may start or go during a run.
     static bool offered();
     // How long the portal may take before picking is given up; the user may be picking.
     static void setTimeout(int milliseconds);

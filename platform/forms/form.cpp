@@ -7,6 +7,7 @@
 #include "systemcolors.h"
 #include "windowplacement.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -62,6 +63,16 @@ void TForm::applyWindowSettings() {
             screen = QGuiApplication::primaryScreen();
         return fitInside(QRect(m_position, framed), screen->availableGeometry());
     });
+}
+
+// A window without a maximize button stays its own size, even where the window system offers
+// maximizing anyway (a Wayland client-side title bar, a double click on it, a shortcut).
+void TForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    const Qt::WindowStates unwanted = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & unwanted) &&
+        !(m_borderIcons & Qt::WindowMaximizeButtonHint))
+        setWindowState(windowState() & ~unwanted);
 }
 
 const ComponentClass& TForm::componentClass() {

@@ -24,6 +24,9 @@ public:
 
     static const ComponentClass& componentClass();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QPoint m_position;
     int m_clientWidth = 0;

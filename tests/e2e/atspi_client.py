@@ -1,9 +1,11 @@
 """Drives Tessaro through AT-SPI alone, as a screen reader or other assistive tool would.
 
-Usage: atspi_client.py tree | roundtrip OPENED_FILE
+Usage: atspi_client.py tree | roundtrip OPENED_FILE | portalpick RRGGBB
   tree       prints each object of the main window as role, name, description, relations
   roundtrip  presses the color box, selects a basic color, presses OK, reads the code and the
              box's description back, then presses a link; fails with a message on any step.
+  portalpick presses the color box, then Pick Screen Color, and expects the dialog to take
+             RRGGBB (what the desktop's portal answers) without closing; then OK, and the code.
 """
 import sys
 import time
@@ -155,8 +157,30 @@ def roundtrip(opened_file):
     print("atspi: round trip through AT-SPI passed")
 
 
+def portalpick(code):
+    app = wait_for("the program on the accessibility bus", application)
+    main = wait_for("the main window", lambda: window(app, "Tessaro"))
+    box = wait_for("the color box", lambda: find(main, "push button", "Color box"))
+    field = find(main, "text", "Html color code")
+    do_action(box, "press")
+    dialog = wait_for("the color dialog", lambda: window(app, "Color"))
+    pick = wait_for("the Pick Screen Color button",
+                    lambda: find(dialog, "push button", "Pick Screen Color"))
+    do_action(pick, "press")
+    preview = find(dialog, "label", "Selected color")
+    wait_for("the dialog to take the portal's color",
+             lambda: preview.description.startswith(code))
+    if window(app, "Color") is None:
+        fail("picking closed the dialog")
+    do_action(find(dialog, "push button", "OK"), "press")
+    wait_for("the code " + code, lambda: text_of(field) == code)
+    print("atspi: picked %s through the portal" % code)
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "tree":
         tree()
+    elif sys.argv[1] == "portalpick":
+        portalpick(sys.argv[2])
     else:
         roundtrip(sys.argv[2])

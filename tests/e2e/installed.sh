@@ -7,7 +7,9 @@ source "$(dirname "$0")/lib.sh"
 cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 deb=$(ls "$work"/package/tessaro_*.deb)
-dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || fail "no Qt dependency: $(dpkg-deb --field "$deb" Depends)"
+for needed in libqt6widgets6 qt6-qpa-plugins qt6-wayland; do
+    dpkg-deb --field "$deb" Depends | grep -q "$needed" || fail "no $needed dependency: $(dpkg-deb --field "$deb" Depends)"
+done
 
 removed=0
 remove_package() { [ "$removed" = 1 ] || DEBIAN_FRONTEND=noninteractive apt-get remove -y -q tessaro >/dev/null 2>&1; removed=1; }

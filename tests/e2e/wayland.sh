@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The program in a real Wayland compositor: weston's headless backend, drawing with pixman, at
+# the scale given by WESTON_SCALE. Natively (no QT_QPA_PLATFORM, WAYLAND_DISPLAY set) its
+# window shows the white box and the layout, read from weston's own screenshots. At scale 1,
+# the program on XWayland in the same compositor picks screen colors through the desktop
+# portal (a stand-in on the test's bus), never through the X11 grab; it is driven through
+# AT-SPI, as no input can be injected into a headless weston.
+source "$(dirname "$0")/lib.sh"
+isolate_home
+scale=${WESTON_SCALE:-1}
+
+runtime="$work/runtime"
+mkdir -p "$runtime"
+chmod 700 "$runtime"
+socket=tessaro-test
+XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --scale="$scale" \
+    --socket="$socket" --debug --idle-time=0 --xwayland >"$work/weston.log" 2>&1 &
+helpers+=($!)
+wayland_up() { [ -S "$runtime/$socket" ] && grep -q 'xserver listening on display' "$work/weston.log"; }
+XDG_RUNTIME_DIR=$runtime wait_until "weston to start" wayland_up
+xwayland_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log")
+
+# What the compositor shows, as a PNG in $work/shot.png.
+screenshot() {
+    rm -f "$work"/wayland-screenshot-*.png
+    (cd "$work" && XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket weston-screenshooter) >/dev/null 2>&1 || return 1
+    mv "$work"/wayland-screenshot-*.png "$work/shot.png"
+}
+
+# Finds the white color box (89 logical pixels square) on the screen; sets box_x, box_y.
+box_on_screen() {
+    screenshot || return 1
+    local side
+    side=$(scaled 89)
+    read -r box_x box_y < <(convert "$work/shot.png" -fill black +opaque '#FFFFFF' \
+        -define connected-components:verbose=true -connected-components 8 null: |
+        awk -v want="${side}x$side" '$2 ~ "^" want "\\+" && /srgb\(255,255,255\)/ {
+            split($2, g, "+"); print g[2], g[3]; exit }')
+    [ -n "${box_y:-}" ]
+}
+
+# Pixels of colour RRGGBB in a rectangle (x y width height) of the window's client area.
+count_in_client() {
+    convert "$work/shot.png" -crop "$(scaled "$3")x$(scaled "$4")+$((client_x + $(scaled "$1")))+$((client_y + $(scaled "$2")))" \
+        -format %c histogram:info: | grep -i -c "#$5\b" || true
+}
+
+# Pixels darker than a third of full light in a client-area rectangle (x y width height): text.
+dark_in_client() {
+    convert "$work/shot.png" -crop "$(scaled "$3")x$(scaled "$4")+$((client_x + $(scaled "$1")))+$((client_y + $(scaled "$2")))" \
+        -colorspace Gray -threshold 33% -negate -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# Natively: the program chooses Wayland by itself.
+(
+    unset DISPLAY QT_QPA_PLATFORM
+    XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket exec "$TESSARO"
+) >"$work/native.log" 2>&1 &
+app_pid=$!
+wait_until "the native window with its white box" box_on_screen
+client_x=$((box_x - $(scaled 40))) client_y=$((box_y - $(scaled 32)))
+[ "$(count_in_client 92 136 50 3 FFFFFF)" -gt 0 ] || fail "no white code field below the box"
+[ "$(count_in_client 224 120 62 13 0000FF)" -gt 0 ] || fail "the first link has no blue pixel"
+[ "$(count_in_client 226 136 58 13 0000FF)" -gt 0 ] || fail "the second link has no blue pixel"
+[ "$(count_in_client 224 120 62 13 000000)" -eq 0 ] || fail "the first link has black pixels"
+[ "$(dark_in_client 170 16 137 73)" -gt 50 ] || fail "the instruction text is not drawn"
+[ "$(dark_in_client 32 140 51 13)" -gt 10 ] || fail "the Html Color: label is not drawn"
+grep -q -i 'xcb' "$work/native.log" && fail "the program fell back to X11: $(cat "$work/native.log")"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+echo "wayland: native window at scale $scale right"
+[ "$scale" = 1 ] || exit 0
+
+# Through XWayland, in a Wayland session: picking goes to the portal.
+bus_file="$work/bus"
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$bus_file" 4>"$bus_file.pid"
+export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$bus_file")
+helpers+=("$(head -n1 "$bus_file.pid")")
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+helpers+=($!)
+wait_until "the accessibility bus" accessibility_bus_up
+FAKEPORTAL_LOG="$work/portal.log" "$FAKE_PORTAL" color 0.5 0.25 1 &
+helpers+=($!)
+portal_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.freedesktop.portal.Desktop | grep -q true; }
+wait_until "the stand-in portal" portal_up
+
+DISPLAY=$xwayland_display QT_QPA_PLATFORM=xcb XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=$runtime \
+    WAYLAND_DISPLAY=$socket QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$TESSARO" &
+app_pid=$!
+/usr/bin/python3 "$(dirname "$0")/atspi_client.py" portalpick 8040FF || fail "picking through the portal failed"
+[ "$(cat "$work/portal.log")" = PickColor ] || fail "the portal was asked: $(cat "$work/portal.log")"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+echo "wayland: picking under XWayland went through the portal"
