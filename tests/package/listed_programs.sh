@@ -22,7 +22,11 @@ command_words() {
             c = substr(line, i, 1)
             if (state == "s") { if (c == "\047") state = ""; continue }
             if (c == "\\") { i++; continue }
-            if (state == "d" && c == "\"") { state = ""; continue }
+            if (state == "d" && c == "\"") {   # a quoted word: a placeholder, or the sudo prefix
+                state = ""
+                out = out (dq == "${sudo[@]}" ? " %P " : "%Q")
+                continue
+            }
             if (substr(line, i, 3) == "$((") {            # arithmetic: no commands in it
                 depth = 0
                 for (; i <= n; i++) {
@@ -42,9 +46,9 @@ command_words() {
                 continue
             }
             if (c == ")" && nsubst > 0 && state == "") { out = out " ) "; state = subst[nsubst--]; continue }
-            if (state == "d") continue
+            if (state == "d") { dq = dq c; continue }
             if (c == "\047") { state = "s"; continue }
-            if (c == "\"") { state = "d"; continue }
+            if (c == "\"") { state = "d"; dq = ""; continue }
             if (c == "#" && (i == 1 || substr(line, i - 1, 1) ~ /[ \t;]/)) break
             if (c ~ /[|;&`]/) { out = out " ; "; continue }
             if ((c == "<" || c == ">") && substr(line, i + 1, 1) == "(") { out = out " $( "; i++; subst[++nsubst] = ""; continue }
@@ -93,7 +97,8 @@ command_words() {
             if (w == "for" || w == "select" || w == "case") { skipping = 1; continue }
             if (w ~ /^[A-Za-z_][A-Za-z0-9_]*(\[[^]]*\])?\+?=/) continue   # an assignment before the command
             if (w ~ /^-/ || w ~ /^[0-9.]+[smhd]?$/) continue               # options and time-outs of a prefix
-            if (w ~ /^[$<>]/ || w ~ /^[0-9]*[<>]/) { at_command = 0; continue }
+            if (w == "%P") continue                                         # "${sudo[@]}" before a command
+            if (w ~ /^[$<>%]/ || w ~ /^[0-9]*[<>]/) { at_command = 0; continue }   # a variable or quoted command
             print w
             at_command = (w in prefix)
         }
