@@ -1,5 +1,8 @@
 #include "pastedcode.h"
 
+#include "csscolor.h"
+#include "misc.h"
+
 namespace {
 
 bool isWhiteSpace(char32_t c) {
@@ -23,13 +26,19 @@ std::optional<std::u32string> codeInPastedText(std::u32string_view text) {
         text.remove_prefix(1);
     while (!text.empty() && isWhiteSpace(text.back()))
         text.remove_suffix(1);
-    if (!text.empty() && text.front() == U'#')
-        text.remove_prefix(1);
-    if (text.size() != 6)
-        return std::nullopt;
-    std::u32string code(text);
-    for (char32_t& c : code)
-        if (!(c = upperHexDigit(c)))
-            return std::nullopt;
-    return code;
+    std::u32string_view digits = text;
+    if (!digits.empty() && digits.front() == U'#')
+        digits.remove_prefix(1);
+    if (digits.size() == 6) {
+        std::u32string code(digits);
+        bool allDigits = true;
+        for (char32_t& c : code)
+            allDigits = allDigits && (c = upperHexDigit(c));
+        if (allDigits)
+            return code;
+    }
+    // Any other way CSS writes one color: #RGB, rgb(), hsl(), a name.
+    if (const std::optional<TColor> color = CssColorToColor(text))
+        return ColorToHtml(*color);
+    return std::nullopt;
 }

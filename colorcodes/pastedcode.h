@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
-// The six hexadecimal digits, in upper case, of a text written as a color code is most often
-// copied: "#RRGGBB" or "RRGGBB" with white space around it. Nothing for any other text.
+// The six hexadecimal digits, in upper case, of a text that is one color and nothing else, with
+// white space around it: "#RRGGBB" or "RRGGBB" as codes are most often copied, or any other CSS
+// color (see CssColorToColor). Nothing for any other text.
 std::optional<std::u32string> codeInPastedText(std::u32string_view text);

@@ -1,5 +1,6 @@
 // Entering a code: typed keys through the field's key filter, and text that arrives without
 // typing (paste, drop, input method), checked by the field's text and the box on the screen.
+#include "csscolor.h"
 #include "misc.h"
 #include "windowfixture.h"
 
@@ -50,6 +51,12 @@ private slots:
     void undoRunsTheChangeHandler();
     void editsNeverSplitACharacter();
     void droppedTextEntersAsAPaste();
+    void copyAsPutsTheCodeInEachNotation_data();
+    void copyAsPutsTheCodeInEachNotation();
+    void dragFromTheBoxIsNoClick();
+    void droppedColorEntersItsCode_data();
+    void droppedColorEntersItsCode();
+    void cssNamesAreTheWebsNames();
 
 private:
     void expectField(const QString& text, std::optional<TColor> box);
@@ -186,6 +193,12 @@ void tst_codefield::contextMenuPaste_data() {
     QTest::newRow("text ends at a NUL character")
         << QStringLiteral("12") + QChar(0) + QStringLiteral("3456") << all << "12";
     QTest::newRow("accented letters in upper case") << "\u00E912345" << all << "\u00C912345";
+    // One CSS color, in any notation, enters as its code.
+    QTest::newRow("css rgb()") << " rgb(0, 128, 255) " << all << "0080FF";
+    QTest::newRow("css hsl()") << "hsl(210, 100%, 50%)" << all << "0080FF";
+    QTest::newRow("css #RGB") << "#0af" << all << "00AAFF";
+    QTest::newRow("css name") << "Teal\n" << all << "008080";
+    QTest::newRow("near miss: rgb() of two") << "rgb(1,2)" << all << "RGB(1,";
 }
 
 void tst_codefield::contextMenuPaste() {
@@ -260,6 +273,108 @@ void tst_codefield::droppedTextEntersAsAPaste() {
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(field, &drop);
     expectField("00FF80", HtmlToColor(U"00FF80"));
+}
+
+void tst_codefield::copyAsPutsTheCodeInEachNotation_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("copies"); // empty: the entries are off
+    QTest::newRow("0080FF") << "0080FF"
+                            << QStringList{"#0080FF", "rgb(0, 128, 255)", "hsl(210, 100%, 50%)"};
+    QTest::newRow("a pasted partial code")
+        << "12 4AZ" << QStringList{"#12000A", "rgb(18, 0, 10)", "hsl(327, 100%, 4%)"};
+    QTest::newRow("no complete code") << "0080" << QStringList{};
+}
+
+void tst_codefield::copyAsPutsTheCodeInEachNotation() {
+    QFETCH(QString, code);
+    QFETCH(QStringList, copies);
+    window.form->Edit1->SetText(code.toStdU32String());
+    std::unique_ptr<QMenu> menu(window.form->Edit1->createContextMenu());
+    QMenu* copyAs = nullptr;
+    QStringList order;
+    for (QAction* action : menu->actions()) {
+        order << action->text();
+        if (action->menu() && action->text().remove(QLatin1Char('&')) == QLatin1String("Copy As"))
+            copyAs = action->menu();
+    }
+    QVERIFY(copyAs);
+    // Right after the field's own Copy, which still copies the six characters.
+    QCOMPARE(order.indexOf(copyAs->menuAction()->text()),
+             order.indexOf(QLineEdit::tr("&Copy")) + 1);
+    const QList<QAction*> entries = copyAs->actions();
+    if (copies.isEmpty()) {
+        for (QAction* entry : entries)
+            QVERIFY(!entry->isEnabled());
+        return;
+    }
+    QCOMPARE(entries.size(), copies.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QCOMPARE(entries[i]->text(), copies[i]);
+        QGuiApplication::clipboard()->clear();
+        entries[i]->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), copies[i]);
+    }
+    QCOMPARE(window.form->Edit1->text(), code); // copying changes nothing
+}
+
+void tst_codefield::dragFromTheBoxIsNoClick() {
+    int openings = 0;
+    TColorDialog::setScriptedAnswer([&](ColorDialogSession&) {
+        ++openings;
+        return std::nullopt;
+    });
+    TPaintBox* box = window.form->PaintBox1;
+    const QPoint from(20, 20), far = from + QPoint(QApplication::startDragDistance() + 2, 0);
+    QTest::mousePress(box, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, far, box->mapToGlobal(far), Qt::NoButton, Qt::LeftButton,
+                     {});
+    QCoreApplication::sendEvent(box, &move);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, far);
+    QCOMPARE(openings, 0);
+    // A move within the drag distance is still a click.
+    QTest::mousePress(box, Qt::LeftButton, {}, from);
+    QMouseEvent nudge(QEvent::MouseMove, from + QPoint(1, 0), box->mapToGlobal(from), Qt::NoButton,
+                      Qt::LeftButton, {});
+    QCoreApplication::sendEvent(box, &nudge);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, from + QPoint(1, 0));
+    QCOMPARE(openings, 1);
+    TColorDialog::setScriptedAnswer({});
+}
+
+void tst_codefield::droppedColorEntersItsCode_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("on the field") << "Edit1";
+    QTest::newRow("on the box") << "PaintBox1";
+}
+
+void tst_codefield::droppedColorEntersItsCode() {
+    QFETCH(QString, target);
+    auto* widget = window.form->findChild<QWidget*>(target);
+    QMimeData mime;
+    mime.setColorData(QColor(0x12, 0x34, 0x56)); // a color alone, as other programs drag one
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(widget, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(widget, &drop);
+    QVERIFY(drop.isAccepted());
+    expectField("123456", HtmlToColor(U"123456"));
+}
+
+void tst_codefield::cssNamesAreTheWebsNames() {
+    // Qt knows the same names from SVG; each must mean the same color here.
+    QCOMPARE(CssNamedColors().size(), std::size_t(148));
+    for (const auto& [name, color] : CssNamedColors()) {
+        if (name == "rebeccapurple") { // CSS Color 4's one addition, after SVG's list
+            QCOMPARE(rgb(color), QColor(0x66, 0x33, 0x99));
+            continue;
+        }
+        const QColor web =
+            QColor::fromString(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        QVERIFY2(web.isValid(), name.data());
+        QCOMPARE(rgb(color), web);
+    }
 }
 
 QTEST_MAIN(tst_codefield)

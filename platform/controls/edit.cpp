@@ -1,7 +1,9 @@
 #include "edit.h"
 
 #include "controlproperties.h"
+#include "csscolor.h"
 #include "keycharacters.h"
+#include "misc.h"
 #include "pastedcode.h"
 
 #include <QContextMenuEvent>
@@ -243,7 +245,35 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
 }
 
+void TEdit::enterDroppedColor(const QColor& color) {
+    if (isReadOnly())
+        return;
+    selectAll();
+    insertUntyped(color.name().toUpper());
+}
+
+void TEdit::dragEnterEvent(QDragEnterEvent* event) {
+    // The toolkit's field takes only text; a color dragged from another program may come alone.
+    if (PasteHashCodes && event->mimeData()->hasColor() && !isReadOnly())
+        event->acceptProposedAction();
+    else
+        QLineEdit::dragEnterEvent(event);
+}
+
+void TEdit::dragMoveEvent(QDragMoveEvent* event) {
+    if (PasteHashCodes && event->mimeData()->hasColor() && !isReadOnly())
+        event->acceptProposedAction();
+    else
+        QLineEdit::dragMoveEvent(event);
+}
+
 void TEdit::dropEvent(QDropEvent* event) {
+    if (PasteHashCodes && event->mimeData()->hasColor() && !isReadOnly()) {
+        enterDroppedColor(qvariant_cast<QColor>(event->mimeData()->colorData()));
+        event->acceptProposedAction();
+        setFocus(Qt::MouseFocusReason);
+        return;
+    }
     if (isReadOnly() || !event->mimeData()->hasText()) {
         event->ignore();
         return;
@@ -278,7 +308,33 @@ QMenu* TEdit::createContextMenu() {
         // The toolkit's shortcuts are characters here, which the field may drop: show none.
         action->setText(text.section(QLatin1Char('\t'), 0, 0));
     }
+    if (PasteHashCodes)
+        addCopyAsMenu(*menu);
     return menu;
+}
+
+// After Copy, which copies the six characters: the code in the notations of the web.
+void TEdit::addCopyAsMenu(QMenu& menu) {
+    QAction* after = nullptr;
+    const QList<QAction*> actions = menu.actions();
+    for (qsizetype i = 0; i < actions.size(); ++i)
+        if (actions[i]->text().startsWith(QLineEdit::tr("&Copy")) && i + 1 < actions.size())
+            after = actions[i + 1];
+    auto* copyAs = new QMenu(tr("Copy &As"), &menu);
+    const std::u32string code = Text();
+    const bool complete = std::u32string_view(code.c_str()).size() == 6;
+    const TColor color = HtmlToColor(code);
+    for (const std::u32string& notation :
+         {ColorToCssHex(color), ColorToCssRgb(color), ColorToCssHsl(color)}) {
+        const QString text = QString::fromStdU32String(notation);
+        QAction* action = copyAs->addAction(complete ? text : tr("(no complete code)"));
+        action->setEnabled(complete);
+        connect(action, &QAction::triggered, this,
+                [text] { QGuiApplication::clipboard()->setText(text); });
+        if (!complete)
+            break;
+    }
+    menu.insertMenu(after, copyAs);
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {

@@ -28,7 +28,9 @@ public:
 
     TEditCharCase CharCase = ecNormal;
     int MaxLength = 0; // 0: no limit
-    // A pasted "#RRGGBB", with blanks around it, enters as its six digits.
+    // The field holds a color code: a pasted or dropped text that is one CSS color ("#RRGGBB",
+    // "rgb(0, 128, 255)", "teal", ...), with blanks around it, enters as its six digits; a
+    // dropped color enters as its code; the context menu copies the code as CSS writes it.
     bool PasteHashCodes = false;
 
     TNotifyEvent OnChange;
@@ -37,6 +39,9 @@ public:
     // Enters text as a paste does: replacing the selection, case converted, cut to MaxLength.
     void insertUntyped(const QString& text);
     void pasteFrom(QClipboard::Mode mode);
+    // Enters a color dropped on the field, or on another control that hands it on, in place of
+    // the whole text.
+    void enterDroppedColor(const QColor& color);
     // The field's usual context menu, whose Paste enters text like any other paste here and
     // whose Undo is the field's own.
     QMenu* createContextMenu();
@@ -49,11 +54,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     template <class Change> void edit(Change change);
+    void addCopyAsMenu(QMenu& menu);
     void keepWholeCharacters();
     void forgetToolkitHistory();
     void typeCharacter(char32_t key);

@@ -3,7 +3,12 @@
 #include "accessiblecontrols.h"
 #include "controlproperties.h"
 
+#include "edit.h"
+
 #include <QAccessible>
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +16,7 @@
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     installControlAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
     Canvas.setDrawnOutsidePaintHandler([this] {
         m_canvasIsCurrent = true;
         repaint();
@@ -54,8 +60,46 @@ void TPaintBox::resizeEvent(QResizeEvent*) {
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         m_pressed = true;
+        m_pressedAt = event->position().toPoint();
+    }
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
+    const std::optional<QColor> shown = shownColor();
+    if (!m_pressed || !(event->buttons() & Qt::LeftButton) || !shown ||
+        (event->position().toPoint() - m_pressedAt).manhattanLength() <
+            QApplication::startDragDistance())
+        return;
+    m_pressed = false; // a drag is no click
+    auto* mime = new QMimeData;
+    mime->setColorData(*shown);
+    mime->setText(shown->name().toUpper());
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    QPixmap swatch(24, 24);
+    swatch.fill(*shown);
+    drag->setPixmap(swatch);
+    drag->exec(Qt::CopyAction);
+}
+
+TEdit* TPaintBox::dropTarget() const {
+    const QList<TEdit*> fields = window()->findChildren<TEdit*>();
+    return fields.size() == 1 && fields.first()->PasteHashCodes ? fields.first() : nullptr;
+}
+
+void TPaintBox::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasColor() && dropTarget() && event->source() != this)
+        event->acceptProposedAction();
+}
+
+void TPaintBox::dropEvent(QDropEvent* event) {
+    TEdit* field = dropTarget();
+    if (!field || !event->mimeData()->hasColor())
+        return;
+    field->enterDroppedColor(qvariant_cast<QColor>(event->mimeData()->colorData()));
+    event->acceptProposedAction();
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -9,7 +9,10 @@
 #include <optional>
 
 // A box that its OnPaint handler draws on a canvas. The handler runs whenever the box has to be
-// drawn; drawing on the canvas from anywhere else shows on the screen at once.
+// drawn; drawing on the canvas from anywhere else shows on the screen at once. While it shows
+// one color, dragging from it carries that color out (a press and a move past the platform's
+// drag distance, which is then no click); a color dropped on it goes to the form's one edit
+// field, as if dropped there.
 class TPaintBox : public QWidget {
 public:
     explicit TPaintBox(QWidget* parent);
@@ -31,11 +34,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void reportShownColor();
 
+    class TEdit* dropTarget() const;
+
     bool m_pressed = false;
+    QPoint m_pressedAt;
     std::optional<QColor> m_reportedColor;
     bool m_canvasIsCurrent = false;
 };

@@ -67,17 +67,18 @@ start_app() {
 app_windows() { xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null; }
 window_gone() { ! app_windows "$1" >/dev/null; }
 
-# Whether one of the program's popup menus (a context menu) is on the screen: Qt shows them as
-# override-redirect windows of the program's class, straight on the root window.
+# Whether at least $1 (default 1) of the program's popup menus (a context menu and its
+# submenus) are on the screen: Qt shows them as override-redirect windows of the program's
+# class, straight on the root window.
 menu_shown() {
-    local id
+    local id shown=0
     for id in $(xwininfo -root -children | awk '/\("tessaro" "tessaro"\)/ {print $1}'); do
         xwininfo -id "$id" | grep -q 'Override Redirect State: yes' &&
-            xwininfo -id "$id" | grep -q 'Map State: IsViewable' && return 0
+            xwininfo -id "$id" | grep -q 'Map State: IsViewable' && shown=$((shown + 1))
     done
-    return 1
+    [ "$shown" -ge "${1:-1}" ]
 }
-wait_for_menu() { wait_until "the context menu" menu_shown; }
+wait_for_menu() { wait_until "the context menu" menu_shown "${1:-1}"; }
 
 # Reads where the main window's client area is on the screen now.
 locate_window() {

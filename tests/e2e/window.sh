@@ -74,6 +74,40 @@ serve_selection primary $' #0000ff\n'
 click_at 117 146 2
 expect_box 0000FF "after a middle-click paste"
 
+# A drag from the box carries its color: dropped on the field, whose code was cut short, it
+# enters the whole code again; and it opens no dialog.
+xdotool key --delay 30 End BackSpace
+s=$(scaled 1)
+xdotool mousemove --sync $((client_x + $(scaled 80))) $((client_y + $(scaled 80))) mousedown 1
+for step in 20 40 60 80 100; do
+    xdotool mousemove --sync $((client_x + $(scaled 80) + step * (117 - 80) * s / 100)) \
+        $((client_y + $(scaled 80) + step * (146 - 80) * s / 100))
+done
+xdotool mouseup 1
+xdotool key --delay 30 End shift+Home ctrl+Insert
+clipboard_is() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ]; }
+wait_until "the dropped code 0000FF in the field" clipboard_is 0000FF
+window_gone '^Color' || fail "the drag opened the color dialog"
+
+# The context menu copies the code as CSS writes it: Copy As (Alt+A in the menu), its second
+# entry, rgb().
+click_at 117 146 3
+wait_for_menu
+xdotool key a
+wait_for_menu 2
+xdotool key Down Return
+wait_until "rgb(0, 0, 255) on the clipboard" clipboard_is "rgb(0, 0, 255)"
+
+# A pasted CSS color, in any notation, enters as its code.
+for pasted in "rgb(0, 128, 255)=0080FF" " hsl(120, 100%, 25%) =008000" "#f80=FF8800" "Tomato=FF6347"; do
+    serve_selection clipboard "${pasted%=*}"
+    xdotool key --delay 30 End shift+Home
+    click_at 117 146 3
+    wait_for_menu
+    xdotool key p
+    expect_box "${pasted#*=}" "after pasting ${pasted%=*}"
+done
+
 # Each link hands its address to the opener once per click; a right click does nothing, which
 # shows once the two clicks after it have opened theirs.
 click_at 240 142 3
@@ -82,7 +116,7 @@ click_at 240 142
 wait_until "the two links to open" opened_lines 2
 opened=$(cat "$work/opened")
 [ "$opened" = $'mailto:author@example.org\nhttps://www.example.org/' ] || fail "opened: $opened"
-expect_box 0000FF "after the links"
+expect_box FF6347 "after the links"
 
 close_app
 

@@ -1,5 +1,7 @@
-// HexToInt, HtmlToColor and the pasted-code reading on arbitrary text, each checked against a
-// plain reading of its rules written out again here.
+// HexToInt, HtmlToColor, the CSS color reader and the pasted-code reading on arbitrary text,
+// each checked against a plain reading of its rules written out again here, or against the
+// notations it reads.
+#include "csscolor.h"
 #include "misc.h"
 #include "pastedcode.h"
 
@@ -78,21 +80,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check((color & 0xFF000000) == 0);
     check(HtmlToColor(ColorToHtml(color)) == color);
 
+    // A CSS color is always a plain RGB value, and reading its own notations gives it back.
+    if (const auto css = CssColorToColor(text)) {
+        check((*css & 0xFF000000) == 0);
+        check(CssColorToColor(ColorToCssRgb(*css)) == *css);
+        check(CssColorToColor(ColorToCssHex(*css)) == *css);
+    }
+
     if (const auto code = codeInPastedText(text)) {
         check(code->size() == 6);
         for (char32_t c : *code)
             check((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'));
-        // What is left around the code is white space and at most one "#" right before it.
         std::size_t first = 0, last = text.size();
         while (first < last && isWhiteSpaceAround(text[first]))
             ++first;
         while (last > first && isWhiteSpaceAround(text[last - 1]))
             --last;
-        if (first < last && text[first] == '#')
-            ++first;
-        check(last - first == 6);
-        for (std::size_t i = 0; i < 6; ++i)
-            check(digit(text[first + i]) == digit((*code)[i]));
+        const std::u32string_view trimmed(text.data() + first, last - first);
+        std::size_t digits = first;
+        if (digits < last && text[digits] == '#')
+            ++digits;
+        // Either six digits with at most one "#" before them, as the code is most often
+        // copied, or one CSS color of that code.
+        bool sixDigits = last - digits == 6;
+        for (std::size_t i = 0; sixDigits && i < 6; ++i)
+            sixDigits =
+                digit(text[digits + i]) >= 0 && digit(text[digits + i]) == digit((*code)[i]);
+        check(sixDigits || CssColorToColor(trimmed) == HtmlToColor(*code));
+    } else {
+        check(!CssColorToColor(text));
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 // holds only 0-9 and A-F; whenever it holds six, CurrentColor is HtmlToColor of them and the
 // box shows that color.
 #include "Unit1.h"
+#include "csscolor.h"
 #include "misc.h"
 
 #include <QApplication>
@@ -35,6 +36,28 @@ public:
         for (int i = 0; i < length; ++i)
             text += (byte() & 1) ? character() : char32_t(byte() & 0x7F);
         return QString::fromStdU32String(text);
+    }
+
+    // Text written as CSS writes colors, right or nearly: so that pastes reach the CSS reader.
+    QString cssText() {
+        static const char* const kForms[] = {"#%1%2%3",
+                                             "#%1%2%3%1",
+                                             "rgb(%1, %2, %3)",
+                                             "rgba(%1 %2 %3 / %1)",
+                                             "hsl(%1, %2%, %3%)",
+                                             "hsla(%1deg %2% %3% / 0.5)",
+                                             " rgb(%1%, %2%, %3%) ",
+                                             "rgb(%1,%2)"};
+        const int form = byte() % std::size(kForms);
+        if (byte() % 4 == 0) {
+            const auto& names = CssNamedColors();
+            const auto& name = names[byte() % names.size()].first;
+            return QString::fromLatin1(name.data(), qsizetype(name.size()));
+        }
+        const auto number = [this](int form) {
+            return form < 2 ? QString::number(byte() % 16, 16) : QString::number(int(byte()) - 20);
+        };
+        return QString::fromLatin1(kForms[form]).arg(number(form), number(form), number(form));
     }
 
 private:
@@ -131,8 +154,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 onlyTyped = false;
             break;
         }
-        case 2: // a paste of arbitrary text from the context menu
-            QGuiApplication::clipboard()->setText(input.text());
+        case 2: // a paste of arbitrary text, or of a CSS color, from the context menu
+            QGuiApplication::clipboard()->setText(input.byte() & 1 ? input.cssText()
+                                                                   : input.text());
             triggerMenu(QLineEdit::tr("&Paste"));
             onlyTyped = false;
             break;
