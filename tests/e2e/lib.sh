@@ -96,14 +96,15 @@ pixel() {
 # show RRGGBB; box_seen tells what the last look found.
 box_shows() {
     local expected=$1
-    import -window root "$work/screen.png"
     # At a fractional scale the box's edge pixels are shared with the panel around it.
     local x0=$((client_x + $(scaled 40) + 1)) y0=$((client_y + $(scaled 32) + 1)) size=$(($(scaled 89) - 2))
-    box_seen=""
-    for point in "0 0" "$((size - 1)) 0" "0 $((size - 1))" "$((size - 1)) $((size - 1))" "$((size / 2)) $((size / 2))"; do
-        read -r dx dy <<<"$point"
-        box_seen+=" $(convert "$work/screen.png" -format "%[hex:p{$((x0 + dx)),$((y0 + dy))}]" info: | cut -c1-6)"
-    done
+    local last=$((size - 1)) mid=$((size / 2))
+    # Only the box's part of the screen, read once for all five points.
+    import -window root -crop "${size}x$size+$x0+$y0" +repage "$work/box.png"
+    box_seen=$(convert "$work/box.png" -format \
+        " %[hex:p{0,0}] %[hex:p{$last,0}] %[hex:p{0,$last}] %[hex:p{$last,$last}] %[hex:p{$mid,$mid}]" info: |
+        sed -E 's/([0-9A-F]{6})[0-9A-F]*/\1/g')
+    box_seen=" $(echo $box_seen)"
     [ "$box_seen" = "$(printf " $expected%.0s" 1 2 3 4 5)" ]
 }
 
@@ -120,8 +121,15 @@ expect_box() {
 # A length in logical pixels as device pixels at scale $scale, which may be fractional.
 scaled() { awk -v n="$1" -v s="${scale:-1}" 'BEGIN {print int(n * s + 0.5)}'; }
 
+# Moves the pointer to screen position (x, y) and waits until it is there. xdotool's --sync
+# waits for the pointer to move, which it never does when it is there already.
+move_pointer() {
+    [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$1 y:$2" ] || xdotool mousemove --sync "$1" "$2"
+}
+
 click_at() { # x y [button], client-area logical pixels
-    xdotool mousemove --sync $((client_x + $(scaled "$1"))) $((client_y + $(scaled "$2"))) click "${3:-1}"
+    move_pointer $((client_x + $(scaled "$1"))) $((client_y + $(scaled "$2")))
+    xdotool click "${3:-1}"
 }
 
 close_app() {
@@ -155,9 +163,9 @@ selection_served() { xclip -selection "$1" -o 2>/dev/null | cmp -s - "$work/sele
 
 # Counts the pixels of colour RRGGBB in a client-area rectangle (x y width height, logical).
 count_pixels() {
-    import -window root "$work/screen.png"
-    convert "$work/screen.png" -crop "$(scaled "$4")x$(scaled "$5")+$((client_x + $(scaled "$2")))+$((client_y + $(scaled "$3")))" \
-        -format %c histogram:info: | grep -i -c "#$1\b" || true
+    import -window root -crop "$(scaled "$4")x$(scaled "$5")+$((client_x + $(scaled "$2")))+$((client_y + $(scaled "$3")))" \
+        +repage "$work/part.png"
+    convert "$work/part.png" -format %c histogram:info: | grep -i -c "#$1\b" || true
 }
 
 # The window's frame on the screen, as the window manager drew it: sets frame_x, frame_y,

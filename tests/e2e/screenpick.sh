@@ -48,8 +48,8 @@ open_dialog() {
 # The screen's pixel at device position (x, y), and the middle square of the magnifier, which
 # lies at (8, 8) in the dialog with squares of 8 logical pixels: the middle one spans 49 to 57.
 screen_pixel() {
-    import -window root "$work/screen.png"
-    convert "$work/screen.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
+    import -window root -crop "1x1+$1+$2" +repage "$work/pixel.png"
+    convert "$work/pixel.png" -format "%[hex:p{0,0}]" info: | cut -c1-6
 }
 magnified_pixel() {
     screen_pixel $((dialog_x + $(scaled 53))) $((dialog_y + $(scaled 53)))
@@ -68,7 +68,7 @@ magnifier_shows() {
 pick_over() {
     local x=$((pattern_x + $1)) y=$((pattern_y + $2))
     xdotool key alt+p
-    xdotool mousemove --sync "$x" "$y"
+    move_pointer "$x" "$y"
     wait_until "the magnifier to show the pixel at $1,$2" magnifier_shows "$x" "$y"
     expected=$(screen_pixel "$x" "$y")
 }
