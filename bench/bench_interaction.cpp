@@ -4,9 +4,9 @@
 //
 //   bench_interaction [CODES [OPENINGS]]
 #include "Unit1.h"
-#include "paintcounter.h"
 #include "colorpickerdialog.h"
 #include "misc.h"
+#include "paintcounter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
