@@ -46,6 +46,8 @@ private slots:
     void uncoveredBoxShowsTheCurrentColor_data();
     void uncoveredBoxShowsTheCurrentColor();
     void linkLabelsLookLikeLinks();
+    void canvasKnowsWhenItShowsOneColor_data();
+    void canvasKnowsWhenItShowsOneColor();
     void assistiveToolsReadAndUseTheWindow();
     void captionsDrawInTheirFontColor_data();
     void captionsDrawInTheirFontColor();
@@ -242,6 +244,33 @@ void tst_unit1::assistiveToolsReadAndUseTheWindow() {
 
     for (QWidget* bevel : {static_cast<QWidget*>(form.Bevel1), static_cast<QWidget*>(form.Bevel2)})
         QVERIFY(QAccessible::queryAccessibleInterface(bevel)->state().invisible);
+}
+
+void tst_unit1::canvasKnowsWhenItShowsOneColor_data() {
+    QTest::addColumn<QRect>("second"); // a rectangle drawn over a whole-picture fill of red
+    QTest::addColumn<TColor>("brush"); // its brush, with a red pen
+    QTest::addColumn<bool>("oneColor");
+
+    QTest::newRow("all of it again, red") << QRect(0, 0, 20, 10) << clRed << true;
+    QTest::newRow("all of it, a blue interior") << QRect(0, 0, 20, 10) << clBlue << false;
+    QTest::newRow("part of it, red") << QRect(2, 2, 5, 5) << clRed << false;
+}
+
+// The box's description for screen readers rests on this.
+void tst_unit1::canvasKnowsWhenItShowsOneColor() {
+    QFETCH(QRect, second);
+    QFETCH(TColor, brush);
+    QFETCH(bool, oneColor);
+    TCanvas canvas;
+    canvas.resizePicture(QSize(20, 10), 1);
+    QCOMPARE(canvas.uniformColor(), std::nullopt);
+    canvas.Pen.Color = clRed;
+    canvas.Brush.Color = clRed;
+    canvas.Rectangle(0, 0, 20, 10);
+    QCOMPARE(canvas.uniformColor(), std::optional<QColor>(Qt::red));
+    canvas.Brush.Color = brush;
+    canvas.Rectangle(second.left(), second.top(), second.right() + 1, second.bottom() + 1);
+    QCOMPARE(canvas.uniformColor().has_value(), oneColor);
 }
 
 void tst_unit1::captionsDrawInTheirFontColor_data() {

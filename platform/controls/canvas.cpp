@@ -24,12 +24,15 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (Brush.Style == bsSolid)
         painter.fillRect(bounds.adjusted(1, 1, -1, -1), brush);
     painter.end();
+    // One colour is left only where the rectangle covers the picture and leaves no interior of
+    // another colour.
     const bool covers =
         bounds.contains(QRect(QPoint(0, 0), m_picture.deviceIndependentSize().toSize()));
-    if (covers &&
-        (Brush.Style == bsClear ? bounds.width() <= 2 || bounds.height() <= 2 : brush == pen))
+    const bool interiorOfPen =
+        Brush.Style == bsClear || brush == pen || bounds.width() <= 2 || bounds.height() <= 2;
+    if (covers && interiorOfPen)
         m_uniform = pen;
-    else if (!covers || m_uniform != pen)
+    else
         m_uniform.reset();
     if (!m_insidePaint && m_drawnOutsidePaint)
         m_drawnOutsidePaint();
