@@ -5,12 +5,7 @@ source "$(dirname "$0")/lib.sh"
 isolate_home
 scale=${QT_SCALE_FACTOR:-1}
 
-mkdir -p "$work/bin"
-printf '#!/bin/sh\necho "$*" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
-touch "$work/opened"
-export PATH="$work/bin:$PATH"
-unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP
+stub_opener
 
 start_app
 
@@ -27,7 +22,6 @@ open_dialog() {
 }
 has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "$2"; }
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-opened_lines() { [ "$(wc -l <"$work/opened")" -ge "$1" ]; }
 dialog_gone() { wait_until "the dialog to close" window_gone '^Color'; }
 
 # Accept a color typed into the red, green and blue fields, reached by their mnemonics.

@@ -86,10 +86,34 @@ locate_window() {
         awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
 }
 
-# The colour at client-area point (x, y), in device pixels, as RRGGBB.
-pixel() {
-    import -window root "$work/screen.png"
-    convert "$work/screen.png" -format "%[hex:p{$((client_x + $1)),$((client_y + $2))}]" info: | cut -c1-6
+# The colour of the screen at device position (x, y), as RRGGBB.
+screen_pixel() {
+    import -window root -crop "1x1+$1+$2" +repage "$work/pixel.png"
+    convert "$work/pixel.png" -format "%[hex:p{0,0}]" info: | cut -c1-6
+}
+
+# A stand-in for the desktop's opener that records each address it is asked to open in
+# $work/opened; opened_lines N tells whether N have come.
+stub_opener() {
+    mkdir -p "$work/bin"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
+    chmod +x "$work/bin/xdg-open"
+    export PATH="$work/bin:$PATH"
+    unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP
+    touch "$work/opened"
+}
+opened_lines() { [ "$(wc -l <"$work/opened")" -ge "$1" ]; }
+
+# A session bus of the test's own, with an accessibility bus launched on it, for the rest of
+# the test: DBUS_SESSION_BUS_ADDRESS points at it from now on.
+start_accessibility_bus() {
+    local bus_file="$work/bus"
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$bus_file" 4>"$bus_file.pid"
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$bus_file")
+    helpers+=("$(head -n1 "$bus_file.pid")")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    helpers+=($!)
+    wait_until "the accessibility bus" accessibility_bus_up
 }
 
 # Whether the corners and the centre of the colour box, in logical pixels at scale $scale, all

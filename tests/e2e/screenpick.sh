@@ -45,12 +45,8 @@ open_dialog() {
         awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
 }
 
-# The screen's pixel at device position (x, y), and the middle square of the magnifier, which
-# lies at (8, 8) in the dialog with squares of 8 logical pixels: the middle one spans 49 to 57.
-screen_pixel() {
-    import -window root -crop "1x1+$1+$2" +repage "$work/pixel.png"
-    convert "$work/pixel.png" -format "%[hex:p{0,0}]" info: | cut -c1-6
-}
+# The middle square of the magnifier, which lies at (8, 8) in the dialog with squares of 8
+# logical pixels: the middle one spans 49 to 57.
 magnified_pixel() {
     screen_pixel $((dialog_x + $(scaled 53))) $((dialog_y + $(scaled 53)))
 }

@@ -73,13 +73,7 @@ echo "wayland: native window at scale $scale right"
 [ "$scale" = 1 ] || exit 0
 
 # Through XWayland, in a Wayland session: picking goes to the portal.
-bus_file="$work/bus"
-dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$bus_file" 4>"$bus_file.pid"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$bus_file")
-helpers+=("$(head -n1 "$bus_file.pid")")
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-helpers+=($!)
-wait_until "the accessibility bus" accessibility_bus_up
+start_accessibility_bus
 FAKEPORTAL_LOG="$work/portal.log" "$FAKE_PORTAL" color 0.5 0.25 1 &
 helpers+=($!)
 portal_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.freedesktop.portal.Desktop | grep -q true; }

@@ -5,17 +5,7 @@ source "$(dirname "$0")/lib.sh"
 isolate_home
 scale=${QT_SCALE_FACTOR:-1}
 
-# A stand-in for the desktop's opener that records what it is asked to open.
-mkdir -p "$work/bin"
-cat >"$work/bin/xdg-open" <<STUB
-#!/bin/sh
-printf '%s\n' "\$*" >>"$work/opened"
-STUB
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH"
-unset BROWSER DEFAULT_BROWSER XDG_CURRENT_DESKTOP
-touch "$work/opened"
-opened_lines() { [ "$(wc -l <"$work/opened")" -ge "$1" ]; }
+stub_opener
 
 start_app
 
