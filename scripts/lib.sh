@@ -31,41 +31,30 @@ build_variant() {
     cmake --build "$folder" --parallel "$(nproc)"
 }
 
+# Builds without filling the screen: the build's output goes to a log, shown whole when the
+# build fails (ninja prints compiler errors on stdout).
+build_quietly() {
+    local log="$build/logs/build.log"
+    mkdir -p "$build/logs"
+    if ! build_project "$@" >"$log" 2>&1; then
+        cat "$log" >&2
+        echo "The build failed; its output is above and in $log" >&2
+        exit 1
+    fi
+}
+
+source "$repo/scripts/desktop.sh"
+# The logs of the helpers a script starts: build/logs/SCRIPT/.
+logs="$build/logs/$(basename "$0")"
+
 # A desktop of its own for tests and benchmarks: Xvfb, a session bus and a window manager,
 # all ended when the calling script exits. Exports DISPLAY and DBUS_SESSION_BUS_ADDRESS.
 start_desktop() {
-    xvfb_pid="" wm_pid="" bus_pid=""
-    cleanup() {
-        [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
-        [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-        [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-        wait 2>/dev/null || true
-    }
-    trap cleanup EXIT
-
-    display_file=$(mktemp)
-    Xvfb -displayfd 4 -screen 0 1920x1200x24 -nolisten tcp 4>"$display_file" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$display_file" ] && break
-        sleep 0.1
-    done
-    [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(head -n1 "$display_file")"
-    rm -f "$display_file"
+    rm -rf "$logs"
+    mkdir -p "$logs"
+    start_x_server 1920x1200
     # A session bus of its own, as a desktop session has, so that nothing starts one on demand.
-    bus_file=$(mktemp)
-    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$bus_file" 4>"$bus_file.pid"
-    export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$bus_file")
-    bus_pid=$(head -n1 "$bus_file.pid")
-    rm -f "$bus_file" "$bus_file.pid"
-
-    HOME=$(mktemp -d) openbox --sm-disable >/dev/null 2>&1 &
-    wm_pid=$!
-
-    # Qt warns, and the widget tests fail on any warning, where the session has no runtime folder.
-    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-        export XDG_RUNTIME_DIR=$(mktemp -d)
-        chmod 700 "$XDG_RUNTIME_DIR"
-    fi
+    start_session_bus
+    start_window_manager
+    ensure_runtime_dir
 }

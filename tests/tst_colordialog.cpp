@@ -27,6 +27,8 @@ private slots:
     void addToCustomColors();
     void closingCancels();
     void pickingShowsTheColorUnderThePointer();
+    void magnifierOutlinesTheTakenPixel_data();
+    void magnifierOutlinesTheTakenPixel();
     void placement_data();
     void placement();
     void basicColorsHoldThePureColorsAndGreys();
@@ -193,6 +195,77 @@ void tst_colordialog::pickingShowsTheColorUnderThePointer() {
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
+void tst_colordialog::magnifierOutlinesTheTakenPixel_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("scale 1") << 1.0;
+    QTest::newRow("scale 1.5") << 1.5;
+    QTest::newRow("scale 2") << 2.0;
+}
+
+// The outline lies on the neighbours' squares and touches the taken pixel's square on every
+// side, which keeps its colour to the edge: in device pixels, at whole and fractional scales.
+void tst_colordialog::magnifierOutlinesTheTakenPixel() {
+    QFETCH(qreal, scale);
+    const QColor taken(200, 100, 50), around(0, 0, 128);
+    const QColor outline = Qt::white; // on a dark taken pixel
+    QImage pixels(Magnifier::kSpan, Magnifier::kSpan, QImage::Format_RGB32);
+    pixels.fill(around);
+    pixels.setPixel(Magnifier::kSpan / 2, Magnifier::kSpan / 2, taken.rgb());
+    Magnifier magnifier(nullptr);
+    magnifier.setPixels(pixels);
+    QImage shot(magnifier.size() * scale, QImage::Format_RGB32);
+    shot.setDevicePixelRatio(scale);
+    magnifier.render(&shot);
+
+    // The taken square, found along its middle row and column: kZoom logical pixels from its
+    // logical start, as near as device pixels allow.
+    const int middleSquare = Magnifier::kSpan / 2;
+    const qreal start = (1 + middleSquare * Magnifier::kZoom) * scale;
+    const qreal end = start + Magnifier::kZoom * scale;
+    const int middle = int((start + end) / 2);
+    const auto extent = [&](bool across) {
+        int first = -1, last = -1;
+        for (int i = 0; i < shot.width() && i < shot.height(); ++i)
+            if (shot.pixelColor(across ? QPoint(i, middle) : QPoint(middle, i)) == taken) {
+                if (first < 0)
+                    first = i;
+                last = i;
+            }
+        return std::pair{first, last};
+    };
+    const auto [left, right] = extent(true);
+    const auto [top, bottom] = extent(false);
+    const auto near = [](qreal device, qreal wanted) { return qAbs(device - wanted) <= 1; };
+    QVERIFY2(near(left, start) && near(right + 1, end) && near(top, start) && near(bottom + 1, end),
+             qPrintable(QStringLiteral("the taken square spans %1-%2 across and %3-%4 down, not "
+                                       "%5-%6")
+                            .arg(left)
+                            .arg(right)
+                            .arg(top)
+                            .arg(bottom)
+                            .arg(start)
+                            .arg(end - 1)));
+    const auto describe = [&](const QString& what, const QPoint& at) {
+        return qPrintable(QStringLiteral("%1 at %2,%3 is %4")
+                              .arg(what)
+                              .arg(at.x())
+                              .arg(at.y())
+                              .arg(shot.pixelColor(at).name()));
+    };
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            QVERIFY2(shot.pixelColor(x, y) == taken, describe("the taken square", QPoint(x, y)));
+    for (int x = left - 1; x <= right + 1; ++x)
+        for (const QPoint& at : {QPoint(x, top - 1), QPoint(x, bottom + 1)})
+            QVERIFY2(shot.pixelColor(at) == outline, describe("the outline", at));
+    for (int y = top - 1; y <= bottom + 1; ++y)
+        for (const QPoint& at : {QPoint(left - 1, y), QPoint(right + 1, y)})
+            QVERIFY2(shot.pixelColor(at) == outline, describe("the outline", at));
+    // Beyond the outline, the neighbours' own colour.
+    QCOMPARE(shot.pixelColor(int(start - 3 * scale), middle), around);
+    QCOMPARE(shot.pixelColor(int(end + 3 * scale), middle), around);
+}
+
 void tst_colordialog::placement_data() {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QSize>("dialog");
@@ -256,6 +329,7 @@ void tst_colordialog::assistiveToolsReachEverySwatchAndValue() {
     QCOMPARE(basic->role(), QAccessible::List);
     QCOMPARE(basic->childCount(), 48);
     const int blue = int(basicColors().indexOf(QColor(0, 0, 255)));
+    QVERIFY2(blue >= 0, "blue is not a basic color");
     QCOMPARE(basic->child(blue)->text(QAccessible::Name), QStringLiteral("0000FF, blue"));
     QVERIFY(basic->child(blue)->state().selected);
     QCOMPARE(basic->indexOfChild(basic->child(blue)), blue);
@@ -266,6 +340,7 @@ void tst_colordialog::assistiveToolsReachEverySwatchAndValue() {
 
     // A swatch's action selects it, as a click does; the preview says the new colour.
     const int red = int(basicColors().indexOf(QColor(255, 0, 0)));
+    QVERIFY2(red >= 0, "red is not a basic color");
     basic->child(red)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(dialog.color(), RGB(255, 0, 0));
     QVERIFY(basic->child(red)->state().selected);

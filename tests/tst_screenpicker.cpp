@@ -5,7 +5,11 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,16 +25,31 @@ private slots:
     void portalOffersPicking();
 
 private:
-    // Starts the stand-in with these arguments; none: no portal runs.
-    bool startPortal(QProcess& standIn, const QStringList& arguments) {
+    // Starts the stand-in with these arguments, its output in a log in the test's folder;
+    // none: no portal runs. Fails with the stand-in's log when it does not register in time.
+    void startPortal(QProcess& standIn, const QStringList& arguments) {
         if (arguments.isEmpty())
-            return true;
+            return;
+        QString tag = QString::fromUtf8(QTest::currentDataTag());
+        tag.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+        const QString log =
+            qEnvironmentVariable("TEST_LOGS", QDir::tempPath()) + "/fakeportal-" + tag + ".log";
+        standIn.setProcessChannelMode(QProcess::MergedChannels);
+        standIn.setStandardOutputFile(log);
         standIn.start(QStringLiteral(FAKE_PORTAL), arguments);
-        if (!standIn.waitForStarted())
-            return false;
-        for (int i = 0; i < 100 && !registered(); ++i)
+        QElapsedTimer waited;
+        waited.start();
+        // A cold or busy machine may take seconds to start it.
+        while (!registered() && standIn.state() != QProcess::NotRunning && waited.elapsed() < 60000)
             QTest::qWait(50);
-        return registered();
+        if (registered())
+            return;
+        QFile output(log);
+        output.open(QIODevice::ReadOnly);
+        QFAIL(qPrintable(QStringLiteral("waited %1 ms for the stand-in portal to register "
+                                        "org.freedesktop.portal.Desktop; its log %2 says:\n%3")
+                             .arg(waited.elapsed())
+                             .arg(log, QString::fromLocal8Bit(output.readAll().right(2000)))));
     }
     void stopPortal(QProcess& standIn) {
         standIn.kill();
@@ -45,33 +64,44 @@ private:
 
 void tst_screenpicker::portalAnswers_data() {
     QTest::addColumn<QStringList>("portal"); // the stand-in's answer; empty: no portal runs
+    QTest::addColumn<int>("timeout");        // how long the picker waits for the portal
     QTest::addColumn<bool>("giveUp");        // Escape in the dialog while the portal picks
     QTest::addColumn<std::optional<QColor>>("picked");
 
-    QTest::newRow("a color") << QStringList{"color", "0.5", "0.25", "1"} << false
+    // Under a long timeout, so that only the portal's answer (or its absence) can end the pick.
+    const int longTimeout = 120000;
+    QTest::newRow("a color") << QStringList{"color", "0.5", "0.25", "1"} << longTimeout << false
                              << std::optional<QColor>(QColor(128, 64, 255));
     QTest::newRow("exact bytes") << QStringList{"color", "0.0705882352941", "0.2039215686",
                                                 "0.337254902"}
-                                 << false << std::optional<QColor>(QColor(0x12, 0x34, 0x56));
-    QTest::newRow("refused") << QStringList{"refuse"} << false << std::optional<QColor>();
-    QTest::newRow("cancelled") << QStringList{"cancel"} << false << std::optional<QColor>();
-    QTest::newRow("error reply") << QStringList{"error"} << false << std::optional<QColor>();
-    QTest::newRow("no answer in time") << QStringList{"silent"} << false << std::optional<QColor>();
+                                 << longTimeout << false
+                                 << std::optional<QColor>(QColor(0x12, 0x34, 0x56));
+    QTest::newRow("refused") << QStringList{"refuse"} << longTimeout << false
+                             << std::optional<QColor>();
+    QTest::newRow("cancelled") << QStringList{"cancel"} << longTimeout << false
+                               << std::optional<QColor>();
+    QTest::newRow("error reply") << QStringList{"error"} << longTimeout << false
+                                 << std::optional<QColor>();
+    QTest::newRow("no answer in time")
+        << QStringList{"silent"} << 1500 << false << std::optional<QColor>();
     QTest::newRow("given up while waiting")
-        << QStringList{"silent"} << true << std::optional<QColor>();
-    QTest::newRow("no portal") << QStringList{} << false << std::optional<QColor>();
+        << QStringList{"silent"} << longTimeout << true << std::optional<QColor>();
+    QTest::newRow("no portal") << QStringList{} << longTimeout << false << std::optional<QColor>();
 }
 
 void tst_screenpicker::portalAnswers() {
     QFETCH(QStringList, portal);
+    QFETCH(int, timeout);
     QFETCH(bool, giveUp);
     QFETCH(std::optional<QColor>, picked);
     QVERIFY2(QDBusConnection::sessionBus().isConnected(),
              "run this test on a session bus of its own");
 
     QProcess standIn;
-    QVERIFY(startPortal(standIn, portal));
-    PortalColorPicker::setTimeout(giveUp ? 60000 : 1500);
+    startPortal(standIn, portal);
+    if (QTest::currentTestFailed())
+        return;
+    PortalColorPicker::setTimeout(timeout);
     PortalColorPicker picker;
     QSignalSpy finished(&picker, &PortalColorPicker::finished);
     picker.pick();
@@ -81,7 +111,8 @@ void tst_screenpicker::portalAnswers() {
         picker.cancel();
         QCOMPARE(finished.size(), 1);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+    // Well inside the long timeout: an answer that is not acted on shows here.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
     QCOMPARE(finished.first().first().value<std::optional<QColor>>(), picked);
     // It finishes once, whatever comes later.
     picker.cancel();
@@ -104,7 +135,9 @@ void tst_screenpicker::portalOffersPicking() {
     QFETCH(QStringList, portal);
     QFETCH(bool, offered);
     QProcess standIn;
-    QVERIFY(startPortal(standIn, portal));
+    startPortal(standIn, portal);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(PortalColorPicker::offered(), offered);
     if (!portal.isEmpty())
         stopPortal(standIn);

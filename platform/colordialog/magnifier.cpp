@@ -34,11 +34,14 @@ void Magnifier::paintEvent(QPaintEvent*) {
         for (int x = 0; x < kSpan; ++x)
             painter.fillRect(1 + x * kZoom, 1 + y * kZoom, kZoom, kZoom,
                              QColor(m_pixels.pixel(x, y)));
-    // The outline lies on the neighbours' edge, so the taken pixel's square keeps its colour.
+    // The outline is a ring of one logical pixel on the neighbours' edge, so the taken pixel's
+    // square keeps its colour; filled as the squares are, it meets that square on every side
+    // at any scale (a cosmetic line leaves a gap at the top and left at scale 2).
     const QColor taken = centre();
-    painter.setPen(QPen(taken.lightness() > 127 ? Qt::black : Qt::white, 0));
     const int at = 1 + (kSpan / 2) * kZoom;
-    painter.drawRect(at - 1, at - 1, kZoom + 1, kZoom + 1);
+    painter.fillRect(at - 1, at - 1, kZoom + 2, kZoom + 2,
+                     taken.lightness() > 127 ? Qt::black : Qt::white);
+    painter.fillRect(at, at, kZoom, kZoom, taken);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QRect(side + 6, 0, width() - side - 6, side), Qt::AlignVCenter | Qt::AlignLeft,
                      taken.name().mid(1).toUpper());

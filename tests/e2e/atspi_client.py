@@ -18,14 +18,14 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, find, seconds=10):
+def wait_for(what, find, seconds=30):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         found = find()
         if found:
             return found
         time.sleep(0.05)
-    fail("timed out waiting for " + what)
+    fail("timed out after %d s waiting for %s" % (seconds, what))
 
 
 def application():
@@ -76,7 +76,7 @@ def relations(node):
 
 
 def tree():
-    app = wait_for("the program on the accessibility bus", application)
+    app = wait_for("the program on the accessibility bus", application, 60)
     main = wait_for("the main window", lambda: window(app, "Tessaro"))
     for node in walk(main):
         if node.getState().contains(pyatspi.STATE_VISIBLE) or node is main:
@@ -92,7 +92,7 @@ def text_of(node):
 
 
 def roundtrip(opened_file):
-    app = wait_for("the program on the accessibility bus", application)
+    app = wait_for("the program on the accessibility bus", application, 60)
     main = wait_for("the main window", lambda: window(app, "Tessaro"))
     box = find(main, "push button", "Color box")
     if box is None:
@@ -158,7 +158,7 @@ def roundtrip(opened_file):
 
 
 def portalpick(code):
-    app = wait_for("the program on the accessibility bus", application)
+    app = wait_for("the program on the accessibility bus", application, 60)
     main = wait_for("the main window", lambda: window(app, "Tessaro"))
     box = wait_for("the color box", lambda: find(main, "push button", "Color box"))
     field = find(main, "text", "Html color code")

@@ -11,8 +11,7 @@ start_app
 
 open_dialog() {
     click_at 80 80
-    dialog=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$app_pid" --name '^Color' | head -n1) ||
-        fail "the color dialog did not open"
+    wait_for_window dialog '^Color' "the color dialog"
     wait_until "the window manager to frame the dialog" window_settled "$dialog"
     wait_until "the dialog to be active" is_active "$dialog"
     if [ "${1:-}" = aside ]; then # clear of the main window, wherever that is

@@ -13,7 +13,7 @@ done
 
 removed=0
 remove_package() { [ "$removed" = 1 ] || DEBIAN_FRONTEND=noninteractive apt-get remove -y -q tessaro >/dev/null 2>&1; removed=1; }
-trap 'remove_package; finish' EXIT
+on_exit remove_package
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log" >&2; fail "the package did not install"; }
 

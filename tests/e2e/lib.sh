@@ -4,18 +4,26 @@ set -euo pipefail
 
 [ -n "${DISPLAY:-}" ] || { echo "e2e: no DISPLAY; run the tests through scripts/test" >&2; exit 1; }
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/desktop.sh"
 work=$(mktemp -d)
+# The test's folder: the logs of every helper it starts, kept after the test for a look.
+if [ -n "${TEST_LOGS:-}" ]; then
+    logs=$TEST_LOGS
+    rm -rf "$logs"
+    mkdir -p "$logs"
+elif [ -z "${logs:-}" ]; then
+    logs="$work/logs"
+fi
 app_pid=""
-helpers=() # other programs a test started, ended with it
-finish() {
+end_test() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$work"
 }
-trap finish EXIT
+on_exit end_test
 
 fail() {
     echo "FAIL: $*" >&2
+    echo "(the logs of this test's helpers are in $logs)" >&2
     exit 1
 }
 
@@ -26,16 +34,27 @@ isolate_home() {
     mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 }
 
-# Runs a command until it succeeds, every 50 ms for at most 10 s; fails naming what it waited
+# Runs a command until it succeeds, every 50 ms for at most 30 s; fails naming what it waited
 # for: wait_until WHAT COMMAND...
 wait_until() {
-    local what=$1
+    local what=$1 deadline=$((SECONDS + 30))
     shift
-    for _ in $(seq 200); do
-        "$@" && return 0
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "timed out after 30 s waiting for $what"
         sleep 0.05
     done
-    fail "timed out waiting for $what"
+}
+
+# Waits for a visible window of the program titled as the pattern says, as long as a helper may
+# take to start: wait_for_window VARIABLE TITLE WHAT. Sets VARIABLE to its id.
+wait_for_window() {
+    local found="" deadline=$((SECONDS + helper_wait))
+    until found=$(app_windows "$2" | head -n1) && [ -n "$found" ]; do
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended while waiting for $3"
+        [ "$SECONDS" -lt "$deadline" ] || fail "timed out after $helper_wait s waiting for $3"
+        sleep 0.1
+    done
+    printf -v "$1" '%s' "$found"
 }
 
 # Whether the window manager has framed window $1 and its place has stopped changing.
@@ -48,17 +67,11 @@ window_settled() {
     [ "$before" = "$after" ]
 }
 
-# Whether the session bus has an accessibility bus that answers.
-accessibility_bus_up() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
-}
-
 # Starts the program and waits for its window; sets app_pid and wid.
 start_app() {
     "$TESSARO" "$@" &
     app_pid=$!
-    wid=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$app_pid" --name '^Tessaro$' | head -n1) ||
-        fail "the window did not appear"
+    wait_for_window wid '^Tessaro$' "the main window"
     wait_until "the window manager to frame the window" window_settled "$wid"
     locate_window
 }
@@ -107,13 +120,8 @@ opened_lines() { [ "$(wc -l <"$work/opened")" -ge "$1" ]; }
 # A session bus of the test's own, with an accessibility bus launched on it, for the rest of
 # the test: DBUS_SESSION_BUS_ADDRESS points at it from now on.
 start_accessibility_bus() {
-    local bus_file="$work/bus"
-    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$bus_file" 4>"$bus_file.pid"
-    export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$bus_file")
-    helpers+=("$(head -n1 "$bus_file.pid")")
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
-    helpers+=($!)
-    wait_until "the accessibility bus" accessibility_bus_up
+    start_session_bus
+    launch_accessibility_bus
 }
 
 # Whether the corners and the centre of the colour box, in logical pixels at scale $scale, all
@@ -159,7 +167,7 @@ click_at() { # x y [button], client-area logical pixels
 close_app() {
     wmctrl -i -c "$wid"
     local status=0
-    timeout 10 tail --pid="$app_pid" -f /dev/null || fail "the program did not end after closing"
+    timeout 30 tail --pid="$app_pid" -f /dev/null || fail "the program did not end in 30 s after closing"
     wait "$app_pid" || status=$?
     app_pid=""
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
@@ -167,21 +175,21 @@ close_app() {
 
 # Lays another window over the main window until it is on the screen, then takes it away.
 cover_window() {
-    xlogo -geometry "$(scaled 400)x$(scaled 300)+$((client_x - 30))+$((client_y - 50))" &
-    local cover=$!
-    timeout 10 xdotool search --sync --onlyvisible --name '^xlogo$' >/dev/null || fail "the cover did not appear"
+    start_helper xlogo xlogo -geometry "$(scaled 400)x$(scaled 300)+$((client_x - 30))+$((client_y - 50))"
+    local cover=$helper_pid
+    wait_for_helper "the covering window (xlogo)" "$cover" "$helper_log" cover_shown
     kill "$cover"
     wait "$cover" 2>/dev/null || true
     wait_until "the cover to go" cover_gone
 }
-cover_gone() { ! xdotool search --onlyvisible --name '^xlogo$' >/dev/null; }
+cover_shown() { xdotool search --onlyvisible --name '^xlogo$' >/dev/null; }
+cover_gone() { ! cover_shown; }
 
 # Serves text as the X selection named (clipboard or primary) until the test ends.
 serve_selection() {
     printf '%s' "$2" >"$work/selection-$1"
-    xclip -selection "$1" -quiet "$work/selection-$1" >/dev/null 2>&1 &
-    helpers+=($!)
-    wait_until "xclip to own the $1 selection" selection_served "$1"
+    start_helper "xclip-$1" xclip -selection "$1" -quiet "$work/selection-$1"
+    wait_for_helper "xclip to own the $1 selection" "$helper_pid" "$helper_log" selection_served "$1"
 }
 selection_served() { xclip -selection "$1" -o 2>/dev/null | cmp -s - "$work/selection-$1"; }
 
@@ -206,23 +214,6 @@ locate_frame() {
 # Another X server with a window manager, of the size given (WIDTHxHEIGHT), for the rest of the
 # test: DISPLAY points at it from now on.
 start_display() {
-    local display_file="$work/display"
-    Xvfb -displayfd 4 -screen 0 "${1}x24" -nolisten tcp 4>"$display_file" 2>/dev/null &
-    helpers+=($!)
-    for _ in $(seq 100); do
-        [ -s "$display_file" ] && break
-        sleep 0.1
-    done
-    [ -s "$display_file" ] || fail "the second X server did not start"
-    export DISPLAY=":$(head -n1 "$display_file")"
-    # The window manager keeps its own files away from the folders the test checks.
-    mkdir -p "$work/wm"
-    HOME="$work/wm" XDG_CONFIG_HOME="$work/wm" XDG_DATA_HOME="$work/wm" XDG_CACHE_HOME="$work/wm" \
-        XDG_STATE_HOME="$work/wm" openbox --sm-disable >/dev/null 2>&1 &
-    helpers+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
-    done
-    fail "the window manager did not start on $DISPLAY"
+    start_x_server "$1"
+    start_window_manager
 }

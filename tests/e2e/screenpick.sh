@@ -22,9 +22,9 @@ awk 'BEGIN {
         else print ((x + y) % 2 ? "224 208 192" : "16 32 48")
     }
 }' >"$work/pattern.ppm"
-display -title pattern -geometry +20+20 "$work/pattern.ppm" &
-helpers+=($!)
-pattern=$(timeout 10 xdotool search --sync --onlyvisible --name '^pattern$' | head -n1) || fail "no pattern window"
+start_helper pattern display -title pattern -geometry +20+20 "$work/pattern.ppm"
+pattern_shown() { pattern=$(xdotool search --onlyvisible --name '^pattern$' | head -n1) && [ -n "$pattern" ]; }
+wait_for_helper "the pattern window (ImageMagick's display)" "$helper_pid" "$helper_log" pattern_shown
 wait_until "the pattern to settle" window_settled "$pattern"
 read -r pattern_x pattern_y < <(xwininfo -id "$pattern" |
     awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
@@ -36,8 +36,7 @@ locate_window
 
 open_dialog() {
     click_at 80 80
-    dialog=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$app_pid" --name '^Color' | head -n1) ||
-        fail "the color dialog did not open"
+    wait_for_window dialog '^Color' "the color dialog"
     xdotool windowmove --sync "$dialog" 700 20
     xdotool windowactivate --sync "$dialog"
     wait_until "the dialog to settle" window_settled "$dialog"
@@ -89,15 +88,18 @@ for point in "0 0" "1 0" "20 5" "21 5" "5 30" "40 40" "41 40" "63 63"; do
 done
 
 # The arrow keys move the pointer by one device pixel, ten with Shift; Enter takes the pixel.
+# The pointer must get there by the keys alone: nothing here moves it.
+pointer_at() { [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$((pattern_x + $1)) y:$((pattern_y + $2))" ]; }
+magnified_is() { [ "$(magnified_pixel)" = "$(screen_pixel $((pattern_x + $1)) $((pattern_y + $2)))" ]; }
 open_dialog
 pick_over 20 10
 xdotool key Right
-wait_until "a step right" magnifier_shows $((pattern_x + 21)) $((pattern_y + 10))
+wait_until "the pointer one device pixel right, at the pattern's 21,10" pointer_at 21 10
+wait_until "the magnifier to show the pixel at 21,10" magnified_is 21 10
 xdotool key Down shift+Right shift+Down
-wait_until "the steps to 31,21" magnifier_shows $((pattern_x + 31)) $((pattern_y + 21))
+wait_until "the pointer at the pattern's 31,21 after Down, Shift+Right, Shift+Down" pointer_at 31 21
+wait_until "the magnifier to show the pixel at 31,21" magnified_is 31 21
 expected=$(screen_pixel $((pattern_x + 31)) $((pattern_y + 21)))
-[ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$((pattern_x + 31)) y:$((pattern_y + 21))" ] ||
-    fail "the pointer is at $(xdotool getmouselocation), not the pattern's 31,21"
 xdotool key Return
 accept_dialog
 expect_box "$expected" "after stepping with the keys and taking with Enter"

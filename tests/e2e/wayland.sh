@@ -13,17 +13,17 @@ runtime="$work/runtime"
 mkdir -p "$runtime"
 chmod 700 "$runtime"
 socket=tessaro-test
-XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --scale="$scale" \
-    --socket="$socket" --debug --idle-time=0 --xwayland >"$work/weston.log" 2>&1 &
-helpers+=($!)
-wayland_up() { [ -S "$runtime/$socket" ] && grep -q 'xserver listening on display' "$work/weston.log"; }
-XDG_RUNTIME_DIR=$runtime wait_until "weston to start" wayland_up
-xwayland_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log")
+start_helper weston env XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --use-pixman \
+    --width=1024 --height=768 --scale="$scale" --socket="$socket" --debug --idle-time=0 --xwayland
+weston_log=$helper_log
+wayland_up() { [ -S "$runtime/$socket" ] && grep -q 'xserver listening on display' "$weston_log"; }
+wait_for_helper "weston to start with XWayland" "$helper_pid" "$weston_log" wayland_up
+xwayland_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$weston_log")
 
 # What the compositor shows, as a PNG in $work/shot.png.
 screenshot() {
     rm -f "$work"/wayland-screenshot-*.png
-    (cd "$work" && XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket weston-screenshooter) >/dev/null 2>&1 || return 1
+    (cd "$work" && XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket weston-screenshooter) >>"$logs/weston-screenshooter.log" 2>&1 || return 1
     mv "$work"/wayland-screenshot-*.png "$work/shot.png"
 }
 
@@ -55,9 +55,9 @@ dark_in_client() {
 (
     unset DISPLAY QT_QPA_PLATFORM
     XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket exec "$TESSARO"
-) >"$work/native.log" 2>&1 &
+) >"$logs/native.log" 2>&1 &
 app_pid=$!
-wait_until "the native window with its white box" box_on_screen
+wait_for_helper "the native window with its white box" "$app_pid" "$logs/native.log" box_on_screen
 client_x=$((box_x - $(scaled 40))) client_y=$((box_y - $(scaled 32)))
 [ "$(count_in_client 92 136 50 3 FFFFFF)" -gt 0 ] || fail "no white code field below the box"
 [ "$(count_in_client 224 120 62 13 0000FF)" -gt 0 ] || fail "the first link has no blue pixel"
@@ -65,7 +65,7 @@ client_x=$((box_x - $(scaled 40))) client_y=$((box_y - $(scaled 32)))
 [ "$(count_in_client 224 120 62 13 000000)" -eq 0 ] || fail "the first link has black pixels"
 [ "$(dark_in_client 170 16 137 73)" -gt 50 ] || fail "the instruction text is not drawn"
 [ "$(dark_in_client 32 140 51 13)" -gt 10 ] || fail "the Html Color: label is not drawn"
-grep -q -i 'xcb' "$work/native.log" && fail "the program fell back to X11: $(cat "$work/native.log")"
+grep -q -i 'xcb' "$logs/native.log" && fail "the program fell back to X11: $(cat "$logs/native.log")"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
@@ -74,10 +74,9 @@ echo "wayland: native window at scale $scale right"
 
 # Through XWayland, in a Wayland session: picking goes to the portal.
 start_accessibility_bus
-FAKEPORTAL_LOG="$work/portal.log" "$FAKE_PORTAL" color 0.5 0.25 1 &
-helpers+=($!)
-portal_up() { dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.freedesktop.portal.Desktop | grep -q true; }
-wait_until "the stand-in portal" portal_up
+start_helper fakeportal env FAKEPORTAL_LOG="$work/portal.log" "$FAKE_PORTAL" color 0.5 0.25 1
+wait_for_helper "the stand-in portal on the test's bus" "$helper_pid" "$helper_log" \
+    bus_name_owned org.freedesktop.portal.Desktop
 
 DISPLAY=$xwayland_display QT_QPA_PLATFORM=xcb XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=$runtime \
     WAYLAND_DISPLAY=$socket QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$TESSARO" &

@@ -8,7 +8,7 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-}
 
-mapfile -t scripts < <(cd "$repo" && ls .ci/run scripts/* tests/e2e/*.sh tests/package/*.sh tests/fuzz/*.sh | grep -v '\.txt$')
+mapfile -t scripts < <(cd "$repo" && ls .ci/run scripts/* tests/*.sh tests/e2e/*.sh tests/package/*.sh tests/fuzz/*.sh | grep -v '\.txt$')
 
 # The command words of shell text: quotes dropped (but command substitutions inside double
 # quotes kept), comments and arithmetic dropped, then the first word of each simple command,

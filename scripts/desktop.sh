@@ -1,0 +1,145 @@
+# The helper programs that tests and scripts start (X servers, window managers, compositors,
+# buses, stand-ins): each writes its output to a log in the folder $logs, is ended when the
+# calling script exits, and is waited for with room for a cold or busy machine. A wait that
+# runs out, or a helper that ends while it is awaited, fails naming what was awaited and
+# showing the end of that helper's log.
+# The caller sets $logs (a folder) before starting anything.
+
+# Sourced once, however many libraries include it: its registries hold the whole script's.
+[ -z "${desktop_sh_loaded:-}" ] || return 0
+desktop_sh_loaded=1
+
+# Seconds a helper may take to come up; a loaded machine has been seen to need more than ten.
+helper_wait=${TESSARO_HELPER_WAIT:-60}
+
+# What runs when the calling script exits, last registered first: on_exit COMMAND.
+exit_actions=()
+on_exit() { exit_actions+=("$1"); }
+run_exit_actions() {
+    local i=${#exit_actions[@]}
+    while [ "$i" -gt 0 ]; do
+        i=$((i - 1))
+        eval "${exit_actions[i]}" || true
+    done
+}
+trap run_exit_actions EXIT
+
+helper_pids=()
+stop_helpers() {
+    local pid
+    for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${helper_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    helper_pids=()
+}
+on_exit stop_helpers
+
+# The end of a helper's log, for a failure message.
+show_log() {
+    [ -n "${1:-}" ] || return 0
+    echo "--- the last lines of $1:" >&2
+    if [ -s "$1" ]; then tail -n 25 "$1" >&2; else echo "(empty)" >&2; fi
+    echo "---" >&2
+}
+
+# Starts a program in the background with its output in $logs/NAME.log: start_helper NAME
+# COMMAND... Sets helper_pid and helper_log.
+start_helper() {
+    local name=$1
+    shift
+    mkdir -p "$logs"
+    helper_log="$logs/$name.log"
+    local n=2
+    while [ -e "$helper_log" ]; do
+        helper_log="$logs/$name-$n.log"
+        n=$((n + 1))
+    done
+    "$@" >"$helper_log" 2>&1 &
+    helper_pid=$!
+    helper_pids+=("$helper_pid")
+}
+
+# Runs COMMAND every 0.1 s until it succeeds: wait_for_helper WHAT PID LOG COMMAND... Fails at
+# once when the helper PID has ended, and after $helper_wait seconds otherwise.
+wait_for_helper() {
+    local what=$1 pid=$2 log=$3 deadline=$((SECONDS + helper_wait))
+    shift 3
+    until "$@"; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            local status=0
+            wait "$pid" 2>/dev/null || status=$?
+            echo "FAIL: waiting for $what: the helper ended with status $status" >&2
+            show_log "$log"
+            exit 1
+        fi
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "FAIL: timed out after $helper_wait s waiting for $what" >&2
+            show_log "$log"
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
+
+# An X server of its own (Xvfb) of the size given (WIDTHxHEIGHT); exports DISPLAY.
+start_x_server() {
+    local display_file
+    mkdir -p "$logs"
+    display_file=$(mktemp -p "$logs" xvfb-display.XXXX)
+    start_helper xvfb Xvfb -displayfd 4 -screen 0 "${1}x24" -nolisten tcp 4>"$display_file"
+    wait_for_helper "the X server (Xvfb) to start" "$helper_pid" "$helper_log" test -s "$display_file"
+    export DISPLAY=":$(head -n1 "$display_file")"
+}
+
+# A window manager (openbox) on $DISPLAY, its own files in $logs/openbox-home, away from the
+# folders a test checks.
+start_window_manager() {
+    local home
+    mkdir -p "$logs"
+    home=$(mktemp -d -p "$logs" openbox-home.XXXX)
+    start_helper openbox env HOME="$home" XDG_CONFIG_HOME="$home" XDG_DATA_HOME="$home" \
+        XDG_CACHE_HOME="$home" XDG_STATE_HOME="$home" openbox --sm-disable
+    wait_for_helper "the window manager (openbox) on $DISPLAY" "$helper_pid" "$helper_log" \
+        window_manager_running
+}
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# A session bus of its own that starts no service on demand: its configuration names no
+# service folder, so whatever a desktop has installed (portals, for one) never answers.
+# Exports DBUS_SESSION_BUS_ADDRESS.
+start_session_bus() {
+    local address_file
+    mkdir -p "$logs"
+    address_file=$(mktemp -p "$logs" session-bus-address.XXXX)
+    start_helper session-bus dbus-daemon --nofork --nopidfile \
+        --config-file="$(dirname "${BASH_SOURCE[0]}")/../tests/session-bus.conf" \
+        --print-address=3 3>"$address_file"
+    wait_for_helper "the session bus (dbus-daemon)" "$helper_pid" "$helper_log" test -s "$address_file"
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address_file")
+}
+
+# An accessibility bus launched on the session bus, as a desktop session has.
+launch_accessibility_bus() {
+    start_helper accessibility-bus /usr/libexec/at-spi-bus-launcher --launch-immediately
+    wait_for_helper "the accessibility bus (at-spi-bus-launcher)" "$helper_pid" "$helper_log" \
+        accessibility_bus_up
+}
+accessibility_bus_up() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+
+# Whether a name is owned on the session bus now.
+bus_name_owned() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+        "string:$1" 2>/dev/null | grep -q true
+}
+
+# A private runtime folder where the session has none: Qt warns without one, and the widget
+# tests fail on any warning.
+ensure_runtime_dir() {
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        # Short, as sockets are made in it.
+        export XDG_RUNTIME_DIR=$(mktemp -d)
+        chmod 700 "$XDG_RUNTIME_DIR"
+        on_exit 'rm -rf "$XDG_RUNTIME_DIR"'
+    fi
+}
