@@ -4,6 +4,9 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$repo/build"
 
+# Seconds apt-get waits for another package manager (a desktop's updater, say) to finish.
+apt_lock_wait=600
+
 install_missing_packages() {
     local wanted missing=()
     mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$repo/scripts/packages.txt")
@@ -15,8 +18,9 @@ install_missing_packages() {
     echo "Installing: ${missing[*]}"
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$apt_lock_wait" update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$apt_lock_wait" \
+        install -y -q --no-install-recommends "${missing[@]}"
 }
 
 build_project() {

@@ -11,11 +11,13 @@ for needed in libqt6widgets6 qt6-qpa-plugins qt6-wayland; do
     dpkg-deb --field "$deb" Depends | grep -q "$needed" || fail "no $needed dependency: $(dpkg-deb --field "$deb" Depends)"
 done
 
+# Another package manager at work (a desktop's updater, say) holds the lock for a while: wait.
+package_manager() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q "$@"; }
 removed=0
-remove_package() { [ "$removed" = 1 ] || DEBIAN_FRONTEND=noninteractive apt-get remove -y -q tessaro >/dev/null 2>&1; removed=1; }
+remove_package() { [ "$removed" = 1 ] || package_manager remove tessaro >"$logs/apt-remove.log" 2>&1; removed=1; }
 on_exit remove_package
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
-    { cat "$work/apt.log" >&2; fail "the package did not install"; }
+package_manager install --no-install-recommends "$deb" >"$logs/apt-install.log" 2>&1 ||
+    { show_log "$logs/apt-install.log"; fail "the package did not install"; }
 
 for file in /usr/bin/tessaro /usr/share/applications/org.example.Tessaro.desktop \
     /usr/share/metainfo/org.example.Tessaro.metainfo.xml; do
