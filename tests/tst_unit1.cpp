@@ -40,7 +40,10 @@ private slots:
     void windowIsFixedSizeWithoutMaximize();
     void scalesByTheScreenRatio();
     void captionsFitTheirBoxes();
-    void onlyTheCodeFieldTakesFocus();
+    void keyboardReachesTheBoxTheFieldAndTheLinks();
+    void keysActivateTheBoxAndTheLinks_data();
+    void keysActivateTheBoxAndTheLinks();
+    void focusRingsShowOnlyWithKeyboardFocus();
     void boxAndFieldHaveAccessibleNames();
     void directPaintShowsAtOnce();
     void uncoveredBoxShowsTheCurrentColor_data();
@@ -146,10 +149,106 @@ void tst_unit1::captionsFitTheirBoxes() {
                                 .arg(room)));
 }
 
-void tst_unit1::onlyTheCodeFieldTakesFocus() {
-    for (QWidget* child : window.form->findChildren<QWidget*>())
-        QCOMPARE(child->focusPolicy() != Qt::NoFocus, child == window.form->Edit1);
-    QCOMPARE(QApplication::focusWidget(), window.form->Edit1);
+// Tab goes box, field, links, and round again; focus starts in the field, and a click on the
+// box or a link leaves it there.
+void tst_unit1::keyboardReachesTheBoxTheFieldAndTheLinks() {
+    TForm1& form = *window.form;
+    const QList<QWidget*> tabStops{form.PaintBox1, form.Edit1, form.WEBLabel1, form.WEBLabel2};
+    for (QWidget* child : form.findChildren<QWidget*>())
+        QCOMPARE(child->focusPolicy(), child == form.Edit1        ? Qt::StrongFocus
+                                       : tabStops.contains(child) ? Qt::TabFocus
+                                                                  : Qt::NoFocus);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.Edit1);
+    QTest::mouseClick(form.PaintBox1, Qt::RightButton);
+    QTest::mouseClick(form.WEBLabel1, Qt::RightButton);
+    QCOMPARE(QApplication::focusWidget(), form.Edit1);
+
+    for (int i = 1; i <= 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), tabStops[(1 + i) % 4]);
+    }
+    for (int i = 3; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), tabStops[(1 + i) % 4]);
+    }
+}
+
+void tst_unit1::keysActivateTheBoxAndTheLinks_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::newRow("box, Space") << "PaintBox1" << int(Qt::Key_Space);
+    QTest::newRow("box, Enter") << "PaintBox1" << int(Qt::Key_Return);
+    QTest::newRow("box, keypad Enter") << "PaintBox1" << int(Qt::Key_Enter);
+    QTest::newRow("mail link, Space") << "WEBLabel1" << int(Qt::Key_Space);
+    QTest::newRow("web link, Enter") << "WEBLabel2" << int(Qt::Key_Return);
+}
+
+void tst_unit1::keysActivateTheBoxAndTheLinks() {
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    TForm1& form = *window.form;
+    auto* target = form.findChild<QWidget*>(control);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    target->setFocus(Qt::TabFocusReason);
+
+    OpenRecorder recorder;
+    for (const char* scheme : {"mailto", "https"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &recorder, "open");
+    int opened = 0;
+    TColorDialog::setScriptedAnswer([&opened](ColorDialogSession&) {
+        ++opened;
+        return RGB(0x33, 0x66, 0x99);
+    });
+    QTest::keyClick(target, Qt::Key(key));
+    TColorDialog::setScriptedAnswer({});
+    for (const char* scheme : {"mailto", "https"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+
+    if (target == form.PaintBox1) {
+        QCOMPARE(opened, 1);
+        QCOMPARE(form.Edit1->Text(), U"336699");
+        QCOMPARE(recorder.opened.size(), 0);
+    } else {
+        QCOMPARE(opened, 0);
+        QCOMPARE(recorder.opened, QList<QUrl>{static_cast<TWEBLabel*>(target)->URL});
+    }
+    // The key went no further: the field still has its code.
+    QCOMPARE(QApplication::focusWidget(), target);
+}
+
+// Until Tab brings focus to them, the box and the links look as they always do; with focus,
+// each shows a ring; when focus moves on, the ring goes.
+void tst_unit1::focusRingsShowOnlyWithKeyboardFocus() {
+    TForm1& form = *window.form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const auto linkCorner = [&] {
+        const QPoint corner = form.WEBLabel1->mapTo(&form, QPoint(0, 0));
+        return window.screenImage().pixelColor((QPointF(corner) * window.ratio()).toPoint());
+    };
+    const QColor background = linkCorner();
+    QCOMPARE(window.boxColor(), QColor(Qt::white));
+
+    form.PaintBox1->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!window.boxColor().isValid());
+    const QRect box = window.boxOnScreen();
+    const QImage focused = window.screenImage();
+    QCOMPARE(focused.pixelColor(box.center()), QColor(Qt::white));
+    QCOMPARE(focused.pixelColor(box.topLeft()), QColor(Qt::white));
+    // The ring lies a few pixels in from the edge, black outside, white inside.
+    int blackOnDiagonal = 0;
+    for (int i = 0; i < 6 * window.ratio(); ++i)
+        blackOnDiagonal += focused.pixelColor(box.topLeft() + QPoint(i, i)) == QColor(Qt::black);
+    QVERIFY(blackOnDiagonal > 0);
+
+    QTest::keyClick(form.PaintBox1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Edit1);
+    QTRY_COMPARE(window.boxColor(), QColor(Qt::white));
+
+    form.WEBLabel1->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(linkCorner(), QColor(Qt::blue));
+    form.Edit1->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(linkCorner(), background);
 }
 
 void tst_unit1::boxAndFieldHaveAccessibleNames() {
@@ -217,7 +316,6 @@ void tst_unit1::assistiveToolsReadAndUseTheWindow() {
     QCOMPARE(box->role(), QAccessible::Button);
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Color box"));
     QCOMPARE(box->text(QAccessible::Description), QStringLiteral("FFFFFF, white"));
-    QVERIFY(!form.PaintBox1->focusPolicy()); // still out of the tab order
 
     // The box's press does what a click does, once the tool has had its answer. (That the new
     // colour is announced is read through AT-SPI: offscreen, Qt sends no accessibility events.)

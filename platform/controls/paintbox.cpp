@@ -4,12 +4,14 @@
 #include "controlproperties.h"
 
 #include "edit.h"
+#include "focusring.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,8 +38,21 @@ void TPaintBox::paintEvent(QPaintEvent*) {
         Canvas.endPaint();
     }
     m_canvasIsCurrent = false;
-    QPainter(this).drawPixmap(0, 0, Canvas.picture());
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, Canvas.picture());
+    if (hasFocus())
+        drawFocusRing(painter, rect().adjusted(3, 3, -3, -3));
     reportShownColor();
+}
+
+void TPaintBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        !event->isAutoRepeat() && OnClick) {
+        OnClick(this);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 std::optional<QColor> TPaintBox::shownColor() const {
@@ -116,6 +131,7 @@ const ComponentClass& TPaintBox::componentClass() {
         ComponentClass c{QStringLiteral("TPaintBox"),
                          [](QWidget* parent) { return new TPaintBox(parent); }};
         addControlProperties(c);
+        addTabStopProperty(c);
         c.event("OnClick", &TPaintBox::OnClick);
         c.event("OnPaint", &TPaintBox::OnPaint);
         return c;

@@ -12,7 +12,8 @@
 // drawn; drawing on the canvas from anywhere else shows on the screen at once. While it shows
 // one color, dragging from it carries that color out (a press and a move past the platform's
 // drag distance, which is then no click); a color dropped on it goes to the form's one edit
-// field, as if dropped there.
+// field, as if dropped there. With TabStop the keyboard reaches it by Tab, and Space or Enter
+// on it is a click; it shows a focus ring only while it has the keyboard focus.
 class TPaintBox : public QWidget {
 public:
     explicit TPaintBox(QWidget* parent);
@@ -37,6 +38,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void reportShownColor();

@@ -1,10 +1,13 @@
 #include "weblabel.h"
 
 #include "accessiblecontrols.h"
+#include "controlproperties.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 TWEBLabel::TWEBLabel(QWidget* parent) : TLabel(parent) {
     installControlAccessibility();
@@ -24,6 +27,27 @@ void TWEBLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (click)
         open();
+}
+
+void TWEBLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        open();
+        return;
+    }
+    TLabel::keyPressEvent(event);
+}
+
+void TWEBLabel::paintEvent(QPaintEvent* event) {
+    TLabel::paintEvent(event);
+    // A ring in the link's own colour: the text fills the label, so a ring of two lines would
+    // cover its edges.
+    if (hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void TWEBLabel::open() {
@@ -52,6 +76,7 @@ const ComponentClass& TWEBLabel::componentClass() {
         ComponentClass c{QStringLiteral("TWEBLabel"),
                          [](QWidget* parent) { return new TWEBLabel(parent); }};
         addLabelProperties(c);
+        addTabStopProperty(c);
         c.property<TWEBLabel>("URL", [](TWEBLabel& l, const ValueReader& v) {
             const QUrl url(v.toString(), QUrl::StrictMode);
             const QString scheme = url.scheme();

@@ -5,7 +5,9 @@
 #include <QUrl>
 
 // A label that hands its address to the desktop's opener when the left button is pressed and
-// released over it. It changes colour on neither hover nor press and offers no menu.
+// released over it. It changes colour on neither hover nor press and offers no menu. With
+// TabStop the keyboard reaches it by Tab, and Space or Enter on it opens the address; it shows a
+// focus ring only while it has the keyboard focus.
 class TWEBLabel : public TLabel {
 public:
     explicit TWEBLabel(QWidget* parent);
@@ -20,6 +22,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false;

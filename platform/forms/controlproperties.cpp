@@ -55,6 +55,12 @@ void addControlProperties(ComponentClass& cls) {
     addFontProperties(cls);
 }
 
+void addTabStopProperty(ComponentClass& cls) {
+    cls.property<QWidget>("TabStop", [](QWidget& w, const ValueReader& v) {
+        w.setFocusPolicy(v.toBool() ? Qt::TabFocus : Qt::NoFocus);
+    });
+}
+
 void addFontProperties(ComponentClass& cls) {
     cls.property<QWidget>("Font.Name", [](QWidget& w, const ValueReader& v) {
         registerFontSubstitutes();

@@ -7,6 +7,8 @@
 #include "systemcolors.h"
 #include "windowplacement.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,7 +16,25 @@
 
 #include <algorithm>
 
-TForm::TForm() : QWidget(nullptr) {}
+namespace {
+
+// A form is a window of its own, which assistive tools read as a frame named by its caption
+// (a plain widget would read as a filler).
+QAccessibleInterface* formAccessible(const QString&, QObject* object) {
+    if (auto* form = dynamic_cast<TForm*>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+TForm::TForm() : QWidget(nullptr) {
+    static const bool installed = [] {
+        QAccessible::installFactory(formAccessible);
+        return true;
+    }();
+    (void)installed;
+}
 
 void TForm::createFromLayoutFile(const QString& path) {
     QFile file(path);
@@ -51,6 +71,13 @@ void orderTabStops(QWidget& parent) {
 
 void TForm::applyWindowSettings() {
     orderTabStops(*this);
+    // The first focus goes to the first tab stop that a click would focus too: a control that
+    // only Tab reaches (a box, a link) is one to move on to, not to start in.
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::StrongFocus) == Qt::StrongFocus) {
+            w->setFocus();
+            break;
+        }
     resize(m_clientWidth, m_clientHeight);
     if (m_fixedSize)
         setFixedSize(m_clientWidth, m_clientHeight);
