@@ -312,8 +312,13 @@ void tst_unit1::linkLabelsLookLikeLinks() {
 // reads the same through AT-SPI.
 void tst_unit1::assistiveToolsReadAndUseTheWindow() {
     TForm1& form = *window.form;
+    // The window is a frame named by its caption (AT-SPI: frame, not filler).
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&form);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Tessaro"));
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form.PaintBox1);
     QCOMPARE(box->role(), QAccessible::Button);
+    QVERIFY(box->state().focusable);
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Color box"));
     QCOMPARE(box->text(QAccessible::Description), QStringLiteral("FFFFFF, white"));
 
