@@ -49,6 +49,8 @@ private slots:
     void contextMenuPaste_data();
     void contextMenuPaste();
     void undoRunsTheChangeHandler();
+    void contextMenuFromTheKeyboardStartsOnItsFirstItem_data();
+    void contextMenuFromTheKeyboardStartsOnItsFirstItem();
     void editsNeverSplitACharacter();
     void droppedTextEntersAsAPaste();
     void copyAsPutsTheCodeInEachNotation_data();
@@ -375,6 +377,40 @@ void tst_codefield::cssNamesAreTheWebsNames() {
         QVERIFY2(web.isValid(), name.data());
         QCOMPARE(rgb(color), web);
     }
+}
+
+void tst_codefield::contextMenuFromTheKeyboardStartsOnItsFirstItem_data() {
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("startsOnAnItem");
+    QTest::newRow("Menu key") << int(QContextMenuEvent::Keyboard) << true;
+    QTest::newRow("right click") << int(QContextMenuEvent::Mouse) << false;
+}
+
+// From the keyboard, the menu's first enabled item has focus at once, so that a screen reader
+// says where the user is; a click opens it as before.
+void tst_codefield::contextMenuFromTheKeyboardStartsOnItsFirstItem() {
+    QFETCH(int, reason);
+    QFETCH(bool, startsOnAnItem);
+    TEdit* field = window.form->Edit1;
+    QContextMenuEvent event(QContextMenuEvent::Reason(reason), field->rect().center(),
+                            field->mapToGlobal(field->rect().center()));
+    // The test platform warns that it can neither raise nor grab for a popup.
+    const QtMessageHandler failingOnWarnings =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication::sendEvent(field, &event);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* first = nullptr;
+    for (QAction* action : menu->actions())
+        if (!first && action->isEnabled() && !action->isSeparator())
+            first = action;
+    // What the menu does once it has been shown comes with the events queued behind it.
+    QCoreApplication::processEvents();
+    const QAction* active = menu->activeAction();
+    menu->close();
+    qInstallMessageHandler(failingOnWarnings);
+    QVERIFY(first);
+    QCOMPARE(active, startsOnAnItem ? first : nullptr);
 }
 
 QTEST_MAIN(tst_codefield)

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 
 namespace {
 
@@ -341,6 +342,17 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+    // Opened from the keyboard (the Menu key, Shift+F10), the menu starts on its first item, as
+    // keyboard menus do: the item has focus, so a screen reader says where the user is.
+    // Once shown: showing it settles its current item by the pointer.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        QTimer::singleShot(0, menu, [menu] {
+            for (QAction* action : menu->actions())
+                if (action->isEnabled() && !action->isSeparator()) {
+                    menu->setActiveAction(action);
+                    break;
+                }
+        });
 }
 
 const ComponentClass& TEdit::componentClass() {
