@@ -2,6 +2,8 @@
 
 #include "bevel.h"
 #include "bevelaccessible.h"
+#include "edit.h"
+#include "editaccessible.h"
 #include "paintbox.h"
 #include "paintboxaccessible.h"
 #include "panel.h"
@@ -15,6 +17,8 @@ QAccessibleInterface* controlAccessible(const QString&, QObject* object) {
         return new PaintBoxAccessible(box);
     if (auto* link = dynamic_cast<TWEBLabel*>(object))
         return new WebLabelAccessible(link);
+    if (auto* edit = dynamic_cast<TEdit*>(object))
+        return new EditAccessible(edit);
     if (auto* bevel = dynamic_cast<TBevel*>(object))
         return new BevelAccessible(bevel);
     // A panel only holds other controls; tools read it as a plain pane, not a frame to name.

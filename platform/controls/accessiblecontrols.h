@@ -1,4 +1,5 @@
 #pragma once
 
-// Makes the controls that draw themselves known to assistive tools; call before any is shown.
+// Makes the controls that draw themselves, and TEdit, known to assistive tools; call before
+// any is shown.
 void installControlAccessibility();

@@ -1,5 +1,6 @@
 #include "edit.h"
 
+#include "accessiblecontrols.h"
 #include "controlproperties.h"
 #include "csscolor.h"
 #include "keycharacters.h"
@@ -36,6 +37,7 @@ QString leftCharacters(const QString& text, qsizetype count) {
 } // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    installControlAccessibility();
     // Fields were laid out for narrower system fonts: without the toolkit's two-pixel inner
     // margin, six wide capitals (CCCCCC) still fit a 50-pixel field instead of scrolling.
     setTextMargins(-2, 0, -2, 0);

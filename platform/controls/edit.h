@@ -14,7 +14,8 @@ enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 // A single-line field. Every character typed into it, including the control characters that
 // key combinations such as Ctrl+V produce, passes OnKeyPress first; a key set to 0 is dropped.
 // The control characters it lets through act as editing commands (backspace, select all, copy,
-// cut, paste, undo). Text that arrives without typing (paste, middle click, drop) is not filtered.
+// cut, paste, undo). Text that arrives without typing (paste, middle click, drop, an assistive
+// tool's edit) is not filtered.
 // MaxLength counts characters, not UTF-16 units, and limits what the user enters, not SetText.
 // Undo has one level, as in the edit boxes this field stands in for: it swaps the text with the
 // one before the last edit, so a long session keeps no growing history.

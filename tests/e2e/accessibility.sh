@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program through an accessibility client alone, as a screen reader drives it: an
 # accessibility bus of its own on the test's session bus, the program with accessibility on,
-# and a pyatspi client that reads the tree and does a whole round trip (color box, a basic
-# color, OK, the code and the box's description, a link).
+# and a pyatspi client that reads the tree, does a whole round trip (color box, a basic color,
+# OK, the code and the box's description, a link), then reads the code field at every offset
+# and edits it.
 source "$(dirname "$0")/lib.sh"
 isolate_home
 
@@ -14,5 +15,6 @@ start_app
 /usr/bin/python3 "$(dirname "$0")/atspi_client.py" tree >"$work/tree" || fail "reading the tree failed"
 cat "$work/tree"
 /usr/bin/python3 "$(dirname "$0")/atspi_client.py" roundtrip "$work/opened" || fail "the round trip failed"
+/usr/bin/python3 "$(dirname "$0")/atspi_client.py" field || fail "reading or editing the code field failed"
 close_app
 echo "accessibility: all checks passed"

@@ -1,7 +1,11 @@
 """Drives Tessaro through AT-SPI alone, as a screen reader or other assistive tool would.
 
-Usage: atspi_client.py tree | roundtrip OPENED_FILE | portalpick RRGGBB
+Usage: atspi_client.py tree | field | roundtrip OPENED_FILE | portalpick RRGGBB
   tree       prints each object of the main window as role, name, description, relations
+  field      reads the code field as a screen reader does, by character, word and line at every
+             offset and by its text attribute runs, then replaces its last two digits with 80
+             through the editable text interface and waits for the field to report each change
+             and for the box to show the new color.
   roundtrip  presses the color box, selects a basic color, presses OK, reads the code and the
              box's description back, then presses a link; fails with a message on any step.
   portalpick presses the color box, then Pick Screen Color, and expects the dialog to take
@@ -10,7 +14,12 @@ Usage: atspi_client.py tree | roundtrip OPENED_FILE | portalpick RRGGBB
 import sys
 import time
 
-import pyatspi
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+import pyatspi  # noqa: E402
 
 
 def fail(message):
@@ -89,6 +98,96 @@ def tree():
 def text_of(node):
     text = node.queryText()
     return text.getText(0, text.characterCount)
+
+
+# The boundaries a screen reader reads a field by.
+BOUNDARIES = {
+    "char": pyatspi.TEXT_BOUNDARY_CHAR,
+    "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
+    "word end": pyatspi.TEXT_BOUNDARY_WORD_END,
+    "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+    "line start": pyatspi.TEXT_BOUNDARY_LINE_START,
+}
+
+
+def answer(what, call):
+    """The answer to one call, which a program that loops forever never gives."""
+    try:
+        return call()
+    except GLib.Error as error:
+        fail("no answer about %s: %s" % (what, error.message))
+
+
+def expect(what, found, wanted):
+    if list(found) != list(wanted):
+        fail("%s is %s, not %s" % (what, list(found), list(wanted)))
+
+
+def wait_for_event(events, what, match):
+    def found():
+        pyatspi.Registry.pumpQueuedEvents()
+        return any(match(event) for event in events)
+    wait_for(what, found)
+
+
+def field():
+    app = wait_for("the program on the accessibility bus", application, 60)
+    main = wait_for("the main window", lambda: window(app, "Tessaro"))
+    # A loaded machine may take long to answer; a program that loops forever never does.
+    Atspi.set_timeout(30000, 60000)
+    code_field = wait_for("the code field", lambda: find(main, "text", "Html color code"))
+    box = find(main, "push button", "Color box")
+    text = code_field.queryText()
+    code = answer("the code", lambda: text.getText(0, -1))
+    length = len(code)
+    if length != 6:
+        fail("the field holds '%s', no code" % code)
+    for offset in range(length + 1):
+        for name, boundary in BOUNDARIES.items():
+            for side, query in (("before", text.getTextBeforeOffset),
+                                ("at", text.getTextAtOffset),
+                                ("after", text.getTextAfterOffset)):
+                what = "the %s %s offset %d" % (name, side, offset)
+                found, start, end = answer(what, lambda: query(offset, boundary))
+                none = (found, start, end) == ("", -1, -1)
+                if not none and (not 0 <= start <= end <= length or found != code[start:end]):
+                    fail("%s is '%s' [%d, %d)" % (what, found, start, end))
+        # A screen reader reads a field run by run; with runs of no length it left out the
+        # last character.
+        run = answer("the attribute run at %d" % offset,
+                     lambda: text.getAttributeRun(offset, False))
+        expect("the attribute run at %d" % offset, run[1:], [0, length])
+    expect("the word at the end", text.getTextAtOffset(length, pyatspi.TEXT_BOUNDARY_WORD_START),
+           [code, 0, length])
+    expect("the character at the end", text.getTextAtOffset(length, pyatspi.TEXT_BOUNDARY_CHAR),
+           ["", length, length])
+    expect("the character before the end",
+           text.getTextBeforeOffset(length, pyatspi.TEXT_BOUNDARY_CHAR), [code[5], 5, 6])
+
+    # Edits through the editable text interface enter the field, which reports them.
+    events = []
+
+    def record(event):
+        if event.source is not None and event.source.name == "Html color code":
+            events.append((event.type, event.detail1, event.detail2, event.any_data))
+    pyatspi.Registry.registerEventListener(record, "object:text-changed", "object:text-caret-moved")
+    editable = code_field.queryEditableText()
+    answer("deleting the last two digits", lambda: editable.deleteText(4, 6))
+    wait_for("the code " + code[:4], lambda: text_of(code_field) == code[:4])
+    wait_for_event(events, "the field to report the deleted digits",
+                   lambda e: e == ("object:text-changed:delete", 4, 2, code[4:]))
+    edited = code[:4] + "80"
+    answer("inserting two digits", lambda: editable.insertText(4, "80", 2))
+    wait_for("the code " + edited, lambda: text_of(code_field) == edited)
+    wait_for_event(events, "the field to report the inserted digits",
+                   lambda e: e == ("object:text-changed:insert", 4, 2, "80"))
+    wait_for_event(events, "the field to report the caret after them",
+                   lambda e: e[0] == "object:text-caret-moved" and e[1] == 6)
+    wait_for("the box to show " + edited, lambda: box.description.startswith(edited))
+    pyatspi.Registry.deregisterEventListener(record, "object:text-changed", "object:text-caret-moved")
+    for event in events:
+        print("atspi: event %s" % (event,))
+    print("atspi: the field reads and edits through AT-SPI")
 
 
 def roundtrip(opened_file):
@@ -180,6 +279,8 @@ def portalpick(code):
 if __name__ == "__main__":
     if sys.argv[1] == "tree":
         tree()
+    elif sys.argv[1] == "field":
+        field()
     elif sys.argv[1] == "portalpick":
         portalpick(sys.argv[2])
     else:
