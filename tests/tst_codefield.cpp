@@ -4,6 +4,7 @@
 #include "misc.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
@@ -407,10 +408,20 @@ void tst_codefield::contextMenuFromTheKeyboardStartsOnItsFirstItem() {
     // What the menu does once it has been shown comes with the events queued behind it.
     QCoreApplication::processEvents();
     const QAction* active = menu->activeAction();
+    // A screen reader finds the open menu in the tree, as the field's child.
+    QAccessibleInterface* fieldAccessible = QAccessible::queryAccessibleInterface(field);
+    QAccessibleInterface* menuAccessible =
+        fieldAccessible->child(fieldAccessible->childCount() - 1);
+    const bool menuInTree =
+        menuAccessible && menuAccessible->object() == menu &&
+        menuAccessible->role() == QAccessible::PopupMenu &&
+        fieldAccessible->indexOfChild(menuAccessible) == fieldAccessible->childCount() - 1;
     menu->close();
     qInstallMessageHandler(failingOnWarnings);
     QVERIFY(first);
     QCOMPARE(active, startsOnAnItem ? first : nullptr);
+    QVERIFY(menuInTree);
+    QCOMPARE(fieldAccessible->childCount(), 0);
 }
 
 QTEST_MAIN(tst_codefield)

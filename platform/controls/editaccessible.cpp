@@ -3,6 +3,7 @@
 #include "edit.h"
 
 #include <QFontInfo>
+#include <QMenu>
 #include <QTextLayout>
 
 namespace {
@@ -250,4 +251,28 @@ void EditAccessible::deleteText(int startOffset, int endOffset) {
 
 void EditAccessible::insertText(int offset, const QString& text) {
     replaceText(offset, offset, text);
+}
+
+QMenu* EditAccessible::openMenu() const {
+    for (QMenu* menu : widget()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        if (menu->isVisible())
+            return menu;
+    return nullptr;
+}
+
+int EditAccessible::childCount() const {
+    return QAccessibleWidget::childCount() + (openMenu() ? 1 : 0);
+}
+
+QAccessibleInterface* EditAccessible::child(int index) const {
+    if (index == QAccessibleWidget::childCount())
+        if (QMenu* menu = openMenu())
+            return QAccessible::queryAccessibleInterface(menu);
+    return QAccessibleWidget::child(index);
+}
+
+int EditAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (child && child->object() && child->object() == openMenu())
+        return QAccessibleWidget::childCount();
+    return QAccessibleWidget::indexOfChild(child);
 }

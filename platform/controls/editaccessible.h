@@ -24,6 +24,11 @@ public:
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString& text) override;
     QAccessible::State state() const override;
+    // The field's context menu, while it is open, is the field's last child: Qt reads a popup
+    // as the child of the widget that opened it, but lists it nowhere.
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
@@ -51,6 +56,7 @@ public:
 
 private:
     TEdit* edit() const;
+    class QMenu* openMenu() const;
     int resolved(int offset) const;
     int clamped(int offset) const;
     QString textAround(int offset, QAccessible::TextBoundaryType boundaryType, TextSide side,
