@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include "announcement.h"
+#include "colordescription.h"
 #include "misc.h"
 
 TForm1* Form1 = nullptr;
@@ -26,9 +28,19 @@ void TForm1::PaintBox1Click(TObject*) {
     if (!ColorDialog1->Execute())
         return;
     CurrentColor = ColorDialog1->Color;
+    const std::u32string code = ColorToHtml(ColorDialog1->Color);
+    const bool unchanged = Edit1->Text() == code;
     // Runs Edit1Change when the code differs from the field's text.
-    Edit1->SetText(ColorToHtml(ColorDialog1->Color));
+    Edit1->SetText(code);
     PaintBox1Paint(nullptr);
+    if (unchanged)
+        announceColor();
+}
+
+// A screen reader user hears the color the code now stands for, wherever the focus is.
+void TForm1::announceColor() {
+    announce(this, describeColor(QColor(GetRValue(CurrentColor), GetGValue(CurrentColor),
+                                        GetBValue(CurrentColor))));
 }
 
 void TForm1::Edit1Change(TObject*) {
@@ -38,6 +50,7 @@ void TForm1::Edit1Change(TObject*) {
         return;
     CurrentColor = HtmlToColor(Edit1->Text());
     PaintBox1Paint(nullptr);
+    announceColor();
 }
 
 void TForm1::Edit1KeyPress(TObject*, char32_t& Key) {

@@ -35,6 +35,9 @@ public:
 
     const FormBindings& bindings() const override;
     QString layoutPath() const override { return QStringLiteral(":/app/Unit1.layout"); }
+
+private:
+    void announceColor();
 };
 
 extern TForm1* Form1;

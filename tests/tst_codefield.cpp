@@ -1,5 +1,6 @@
 // Entering a code: typed keys through the field's key filter, and text that arrives without
 // typing (paste, drop, input method), checked by the field's text and the box on the screen.
+#include "colordescription.h"
 #include "csscolor.h"
 #include "misc.h"
 #include "windowfixture.h"
@@ -44,6 +45,8 @@ private slots:
     void cleanup() { window.destroy(); }
 
     void boxFollowsOnlyTheSixthCharacter();
+    void aCompleteCodeIsAnnounced_data();
+    void aCompleteCodeIsAnnounced();
     void typing_data();
     void typing();
     void inputMethodTextIsFiltered();
@@ -378,6 +381,63 @@ void tst_codefield::cssNamesAreTheWebsNames() {
         QVERIFY2(web.isValid(), name.data());
         QCOMPARE(rgb(color), web);
     }
+}
+
+void tst_codefield::aCompleteCodeIsAnnounced_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("typed") << "typed"
+                           << "336699";
+    QTest::newRow("pasted") << "pasted"
+                            << "0080FF";
+    QTest::newRow("from the dialog") << "dialog"
+                                     << "FF0000";
+    QTest::newRow("from the dialog, unchanged") << "dialog"
+                                                << "FFFFFF";
+}
+
+// A screen reader hears the color when the code becomes complete, however it came, without the
+// focus leaving the field: the window's notification appears anew with the color's description.
+void tst_codefield::aCompleteCodeIsAnnounced() {
+    QFETCH(QString, how);
+    QFETCH(QString, code);
+    TForm1& form = *window.form;
+    QCOMPARE(form.findChild<QWidget*>(QStringLiteral("announcement")), nullptr);
+    const TColor color = HtmlToColor(code.toStdU32String());
+    if (how == "typed") {
+        form.Edit1->selectAll();
+        QTest::keyClicks(form.Edit1, code.left(5));
+        QCOMPARE(form.findChild<QWidget*>(QStringLiteral("announcement")), nullptr);
+        QTest::keyClicks(form.Edit1, code.right(1));
+    } else if (how == "pasted") {
+        form.Edit1->selectAll();
+        form.Edit1->insertUntyped(QStringLiteral("#") + code);
+    } else {
+        TColorDialog::setScriptedAnswer([color](ColorDialogSession&) { return color; });
+        QTest::mouseClick(form.PaintBox1, Qt::LeftButton);
+        TColorDialog::setScriptedAnswer({});
+    }
+    QCOMPARE(form.Edit1->text(), code);
+    auto* notification = form.findChild<QWidget*>(QStringLiteral("announcement"));
+    QVERIFY(notification && notification->isVisible());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(notification);
+    QCOMPARE(accessible->role(), QAccessible::Notification);
+    QCOMPARE(accessible->text(QAccessible::Name), describeColor(rgb(color)));
+    QCOMPARE(QApplication::focusWidget(), form.Edit1);
+
+    // The next code shows it again, which is when a screen reader speaks it.
+    struct ShowCounter : QObject {
+        int shows = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            shows += event->type() == QEvent::Show;
+            return false;
+        }
+    } counter;
+    notification->installEventFilter(&counter);
+    form.Edit1->selectAll();
+    form.Edit1->insertUntyped(QStringLiteral("123456"));
+    QCOMPARE(counter.shows, 1);
+    QCOMPARE(accessible->text(QAccessible::Name), describeColor(QColor(0x12, 0x34, 0x56)));
 }
 
 void tst_codefield::contextMenuFromTheKeyboardStartsOnItsFirstItem_data() {

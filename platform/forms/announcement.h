@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Says a short message to screen readers without moving the keyboard focus. Each window has one
+// notification, an empty widget that assistive tools read as a notification: it is shown anew
+// with each message, which is when a screen reader speaks it. A window not on the screen says
+// nothing.
+void announce(QWidget* inWindow, const QString& message);
