@@ -1,0 +1,111 @@
+# What a screen reader user hears, for end-to-end tests: the real Orca on the test's
+# accessibility bus, speaking through a speech server of the test's own (speech-dispatcher with
+# espeak-ng) into a sound file instead of a sound card. What Orca says is read back from its
+# debug log, one "SPEECH OUTPUT: '...'" line an utterance.
+# Sourced after lib.sh; start_speech, then start_orca, after start_accessibility_bus and before
+# the program starts.
+
+# Seconds Orca may take to say something after what the test did.
+speech_wait=30
+
+# A speech server with a configuration of its own in $logs/speech: espeak-ng as its one voice,
+# its sound written to $logs/speech/audio.raw (ALSA's file plugin in front of a null device,
+# 16-bit mono) in place of a sound card. Clients find it through SPEECHD_ADDRESS; one that
+# finds it gone gets a stand-in that refuses to start another, so no configuration of the
+# user's or the system's is ever used.
+start_speech() {
+    speech_dir="$logs/speech"
+    mkdir -p "$speech_dir/config/modules" "$work/speech-bin"
+    printf '%s\n' "pcm.!default { type file slave.pcm silent file \"$speech_dir/audio.raw\" format raw }" \
+        'pcm.silent { type null }' >"$speech_dir/asound.conf"
+    printf '%s\n' 'LogLevel 3' 'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"' \
+        'DefaultModule espeak-ng' 'DefaultLanguage "en"' 'AudioOutputMethod "alsa"' \
+        'AudioALSADevice "default"' 'DisableAutoSpawn' >"$speech_dir/config/speechd.conf"
+    : >"$speech_dir/config/modules/espeak-ng.conf"
+    printf '#!/bin/sh\necho "this test starts no other speech server" >&2\nexit 1\n' >"$work/speech-bin/no-spawn"
+    chmod +x "$work/speech-bin/no-spawn"
+    # A socket's path must be short; the test's folder may be deep.
+    local socket="$work/speechd.socket"
+    export SPEECHD_ADDRESS="unix_socket:$socket" SPEECHD_CMD="$work/speech-bin/no-spawn"
+    # Until it logs to its own file it writes every voice of every language to its standard
+    # error, a megabyte a start: those lines stay out of its log.
+    start_helper speech-dispatcher env ALSA_CONFIG_PATH="$speech_dir/asound.conf" bash -c \
+        'exec speech-dispatcher "$@" 2> >(grep --line-buffered -v "speechd: LINE here:")' speech-dispatcher \
+        --run-single --timeout 0 --communication-method unix_socket --socket-path "$socket" \
+        --config-dir "$speech_dir/config" --log-dir "$speech_dir" --pid-file "$work/speechd.pid"
+    speech_pid=$helper_pid speech_log=$helper_log
+    on_exit stop_speech
+    wait_for_helper "the speech server (speech-dispatcher)" "$speech_pid" "$speech_log" test -S "$socket"
+}
+
+# Asks the speech server to end, and ends it when it does not: one whose sound device failed has
+# been seen to outlive SIGTERM.
+stop_speech() {
+    kill "$speech_pid" 2>/dev/null || return 0
+    timeout 10 tail --pid="$speech_pid" -f /dev/null || kill -KILL "$speech_pid" 2>/dev/null
+    wait "$speech_pid" 2>/dev/null || true
+}
+
+# Orca with settings of the test's own in $logs/orca (speech on, braille and sounds off), its
+# debug log in $logs/orca/debug.log, written a line at a time so that a wait sees each line as
+# it is said. Returns once Orca listens to the accessibility bus and its first words have come
+# out of espeak-ng as sound.
+start_orca() {
+    local settings="$logs/orca/settings"
+    orca_log="$logs/orca/debug.log"
+    mkdir -p "$settings" "$work/orca-bin"
+    local own='"enableSpeech": true, "enableBraille": false, "enableBrailleMonitor": false, "enableSound": false'
+    printf '%s\n' "{\"general\": {$own}," \
+        "\"profiles\": {\"default\": {\"profile\": [\"Default\", \"default\"], $own}}," \
+        '"pronunciations": {}, "keybindings": {}}' >"$settings/user-settings.conf"
+    printf '%s\n' 'from orca import debug' 'debug.debugFile.reconfigure(line_buffering=True)' \
+        >"$settings/orca-customizations.py"
+    # Orca refuses to start while another Orca of the user runs (a person's own screen reader,
+    # on their own bus): it asks pgrep, which here finds none.
+    printf '#!/bin/sh\nexit 1\n' >"$work/orca-bin/pgrep"
+    chmod +x "$work/orca-bin/pgrep"
+    start_helper orca env PATH="$work/orca-bin:$PATH" GSETTINGS_BACKEND=memory \
+        orca --user-prefs "$settings" --debug-file "$orca_log"
+    orca_pid=$helper_pid
+    # Orca acts on SIGTERM only when an event wakes it, and has nothing to save here.
+    on_exit 'kill -KILL "$orca_pid" 2>/dev/null; wait "$orca_pid" 2>/dev/null || true'
+    wait_for_helper "the screen reader (Orca) to listen to the accessibility bus" "$orca_pid" \
+        "$helper_log" grep -qs 'ORCA: Starting registry' "$orca_log"
+    wait_for_helper "Orca's first words as sound in $speech_dir/audio.raw" "$speech_pid" "$speech_log" \
+        test -s "$speech_dir/audio.raw"
+    speech_mark
+}
+
+# What Orca has said, an utterance a line, from line $1 of its log on. Orca writes each as
+# SPEECH OUTPUT: 'TEXT', maybe a voice's name, then the voice's settings or None.
+spoken_from() {
+    tail -n "+$1" "$orca_log" |
+        sed -n -E "s/^[0-9:.]+ - SPEECH OUTPUT: '(.*)'( voice=[^{]*)? ?(\{.*\}|None)$/\1/p"
+}
+
+# Marks the log's end: what Orca says from now on counts for wait_for_speech and spoken.
+speech_mark() { speech_mark_line=$(($(wc -l <"$orca_log") + 1)); }
+
+# What Orca has said since the mark, an utterance a line.
+spoken() { spoken_from "$speech_mark_line"; }
+
+# Prints what Orca has said since the mark, each utterance quoted, after a heading ($1).
+show_spoken() {
+    echo "--- $1, Orca said:"
+    spoken | sed "s/.*/    '&'/"
+}
+
+# Waits for Orca to say, after the mark, an utterance that matches the extended regular
+# expression $2, for what the test did ($1); fails naming what it waited for and what Orca said.
+# The mark stays: several waits can check what one key made Orca say.
+wait_for_speech() {
+    local deadline=$((SECONDS + speech_wait))
+    until spoken | grep -E -- "$2" >/dev/null; do
+        kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended while waiting for it to say /$2/ ($1)"
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            show_spoken "since the mark" >&2
+            fail "timed out after $speech_wait s waiting for Orca to say /$2/ ($1)"
+        fi
+        sleep 0.1
+    done
+}
