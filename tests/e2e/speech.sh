@@ -34,7 +34,16 @@ start_speech() {
         --run-single --timeout 0 --communication-method unix_socket --socket-path "$socket" \
         --config-dir "$speech_dir/config" --log-dir "$speech_dir" --pid-file "$work/speechd.pid"
     speech_pid=$helper_pid speech_log=$helper_log
+    on_exit stop_speech
     wait_for_helper "the speech server (speech-dispatcher)" "$speech_pid" "$speech_log" test -S "$socket"
+}
+
+# Asks the speech server to end, and ends it when it does not: one whose sound device failed has
+# been seen to outlive SIGTERM.
+stop_speech() {
+    kill "$speech_pid" 2>/dev/null || return 0
+    timeout 10 tail --pid="$speech_pid" -f /dev/null || kill -KILL "$speech_pid" 2>/dev/null
+    wait "$speech_pid" 2>/dev/null || true
 }
 
 # Orca with settings of the test's own in $logs/orca (speech on, braille and sounds off), its
