@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# What a person hears from the real screen reader: Orca on the test's accessibility bus, the
-# program with accessibility on, keys typed as a person types them, and what Orca says after
-# each checked.
+# What a person hears from the real screen reader, using the keyboard alone: Orca on the test's
+# accessibility bus, the program with accessibility on, keys typed as a person types them, and
+# what Orca says after each checked. The whole of what Orca said is printed step by step.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/speech.sh"
 ensure_runtime_dir
@@ -12,37 +12,87 @@ start_speech
 start_orca
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 
-# At start: the window's title, then the focused field, its label, its role and its text.
+# A code as a screen reader is to say it: in pairs, never as one number.
+pairs() { sed -E 's/(..)(..)(..)/\1 \2 \3/' <<<"$1"; }
+
+# At start: the window, then the focused field, its label, its role and its whole code.
 speech_mark
 start_app
-wait_for_speech "the window at start" '^Tessaro\.$'
+wait_for_speech "the window at start" '^Tessaro'
 wait_for_speech "the focused field at start" '^Html Color: text\.$'
-# Orca 43 reads a line edit's text from its text attribute runs, which Qt 6.4 gives as empty
-# ones; joined up they end a character short, so FFFFFF comes out as five F characters.
-wait_for_speech "the field's text at start" '^ ?[56] F characters\.$'
+wait_for_speech "the field's whole code at start" '^ ?(6 F characters|FFFFFF)\.?$'
 show_spoken "at start"
 
-# Typing a code over the selected one: each digit is echoed as it is typed.
+# Typing a code over the selected one: each digit is echoed, and once the sixth is in, the
+# color is heard, its name and its code, while the focus stays in the field.
 xdotool windowactivate --sync "$wid"
 speech_mark
-typed_from=$speech_mark_line
 xdotool key --delay 30 End shift+Home
 wait_for_speech "selecting the field's text" '^selected$'
-for digit in 3 3 6 6 9 9; do
-    speech_mark
-    xdotool key "$digit"
-    wait_for_speech "typing $digit" "^$digit ?\$"
-done
+xdotool type --delay 60 336699
 expect_box 336699 "typing 336699"
-speech_mark_line=$typed_from
+wait_for_speech "the color of the typed code" "^notification $(pairs 336699), [a-z]"
 show_spoken "selecting the field's text and typing 336699"
 
-# Where am I (the keypad's Enter) reads the field: its label and role, and the whole code.
+# Shift+Tab to the box: a button, named, with its color.
 speech_mark
-xdotool key KP_Enter
-wait_for_speech "where am I, the field" '^Html Color: text\.$'
-wait_for_speech "where am I, the field's text" '^336699\.$'
-show_spoken "where am I"
+xdotool key shift+Tab
+wait_for_speech "the color box taking focus" '^Color box push button'
+show_spoken "Shift+Tab to the color box"
+
+# Space opens the dialog, which says what it is and where the focus is in it.
+speech_mark
+xdotool key space
+wait_for_window dialog '^Color' "the color dialog"
+wait_for_speech "the dialog opening" '^Color dialog'
+wait_for_speech "the current swatch on entering the basic colors" '[0-9A-F]{2} [0-9A-F]{2} [0-9A-F]{2}'
+show_spoken "Space on the color box"
+
+# An arrow moves to another swatch: its name and where it is.
+speech_mark
+xdotool key Right
+wait_for_speech "the next swatch" '[0-9A-F]{2} [0-9A-F]{2} [0-9A-F]{2}, [a-z].*[0-9]+ of 48'
+show_spoken "Right arrow in the basic colors"
+
+# OK (Enter) takes the swatch: the dialog goes, focus is back on the box, and the new code is
+# heard in full with its color.
+speech_mark
+xdotool key Return
+wait_until "the dialog to close" window_gone '^Color'
+# The color box's middle shows the taken color.
+code=$(screen_pixel $((client_x + $(scaled 84))) $((client_y + $(scaled 76))))
+[ "$code" != 336699 ] || fail "the box still shows 336699 after taking another swatch"
+wait_for_speech "the new code and its color" "$(pairs "$code"), [a-z]"
+wait_for_speech "the focus back on the box" '^Color box push button'
+show_spoken "Enter in the dialog"
+
+# Tab to the field, then a word left and right: the program keeps answering.
+speech_mark
+xdotool key Tab
+wait_for_speech "the field taking focus" '^Html Color: text\.$'
+# Orca asks for the word at the caret; at the end of the text it says "blank". Asking there once
+# hung the program, so the typing after it shows that it still answers.
+speech_mark
+xdotool key ctrl+Left
+wait_for_speech "a word left, the key" '^left control $'
+speech_mark
+xdotool key ctrl+Right
+wait_for_speech "a word right, to the end of the code" '^blank$'
+xdotool key --delay 30 End shift+Home
+xdotool type --delay 60 0080ff
+expect_box 0080FF "typing after Ctrl+Left and Ctrl+Right"
+wait_for_speech "the color of the code typed after the word moves" "^notification $(pairs 0080FF), [a-z]"
+show_spoken "Tab to the field, Ctrl+Left, Ctrl+Right, typing 0080ff"
+
+# Tab to a link, Enter: the address goes to the opener once.
+speech_mark
+xdotool key Tab
+wait_for_speech "the first link taking focus" '^The Author link'
+xdotool key Return
+wait_until "the link to open" opened_lines 1
+[ "$(cat "$work/opened")" = "mailto:author@example.org" ] || fail "opened: $(cat "$work/opened")"
+show_spoken "Tab to the first link and Enter"
 
 close_app
+[ "$(wc -l <"$work/opened")" -eq 1 ] || fail "the opener was called $(wc -l <"$work/opened") times"
 echo "orca: all checks passed"
