@@ -1,42 +1,224 @@
 #include "colornames.h"
 
 #include <array>
-#include <utility>
+#include <cmath>
+#include <limits>
+#include <numbers>
 
 namespace {
 
-struct NamedColor {
-    std::string_view name;
-    int red, green, blue;
+// Colors are compared in OKLab, where equal distances look about equally different, so the
+// nearest named color is the one a person would pick.
+struct Lab {
+    double lightness, a, b;
 };
 
-constexpr std::array<NamedColor, 21> kNames{{
-    {"black", 0, 0, 0},       {"dark gray", 64, 64, 64},
-    {"gray", 128, 128, 128},  {"light gray", 192, 192, 192},
-    {"white", 255, 255, 255}, {"red", 255, 0, 0},
-    {"maroon", 128, 0, 0},    {"orange", 255, 165, 0},
-    {"yellow", 255, 255, 0},  {"olive", 128, 128, 0},
-    {"green", 0, 255, 0},     {"dark green", 0, 128, 0},
-    {"teal", 0, 128, 128},    {"cyan", 0, 255, 255},
-    {"blue", 0, 0, 255},      {"navy", 0, 0, 128},
-    {"purple", 128, 0, 128},  {"magenta", 255, 0, 255},
-    {"pink", 255, 192, 203},  {"brown", 165, 42, 42},
-    {"violet", 128, 0, 255},
+double linear(int byte) {
+    const double c = byte / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+Lab toLab(TColor color) {
+    const double r = linear(GetRValue(color)), g = linear(GetGValue(color)),
+                 b = linear(GetBValue(color));
+    const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
+    const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
+    const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
+    return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
+            1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
+            0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+}
+
+// A name is first a matter of hue, so a color is only ever named after colors of its own hue
+// family (a pale sky blue stays a blue, however close a grey is); colors with almost no
+// chroma are named as greys.
+enum class Family { Grey, Red, Orange, Yellow, Green, Cyan, Blue, Violet, Magenta, Pink };
+
+constexpr double kGreyChroma = 0.03;
+
+struct HueRange {
+    double upTo; // OKLab hue angle in degrees; pinks under 10 count on from 360
+    Family family;
+};
+
+constexpr std::array<HueRange, 9> kHues{{
+    {41, Family::Red},
+    {80, Family::Orange},
+    {125, Family::Yellow},
+    {170, Family::Green},
+    {215, Family::Cyan},
+    {288, Family::Blue},
+    {315, Family::Violet},
+    {345, Family::Magenta},
+    {370, Family::Pink},
 }};
 
-// Close enough to say the name: within this distance in RGB space, about 16 in each byte.
-constexpr int kNearSquared = 28 * 28;
+Family familyOf(const Lab& lab) {
+    if (std::hypot(lab.a, lab.b) < kGreyChroma)
+        return Family::Grey;
+    double hue = std::atan2(lab.b, lab.a) * 180 / std::numbers::pi;
+    while (hue < 10)
+        hue += 360;
+    for (const HueRange& range : kHues)
+        if (hue < range.upTo)
+            return range.family;
+    return Family::Pink;
+}
+
+struct NamedColor {
+    Family family;
+    std::string_view name;
+    TColor color;
+};
+
+// Each family's common names at their typical colors: the pure hue, lighter and darker ones
+// (with the names people use for some of them: maroon, brown, olive, teal, navy, purple), and
+// greyish ones. A name may stand at more than one color of its family.
+constexpr NamedColor kNames[] = {
+    {Family::Grey, "black", RGB(0x00, 0x00, 0x00)},
+    {Family::Grey, "very dark gray", RGB(0x30, 0x30, 0x30)},
+    {Family::Grey, "dark gray", RGB(0x40, 0x40, 0x40)},
+    {Family::Grey, "gray", RGB(0x80, 0x80, 0x80)},
+    {Family::Grey, "light gray", RGB(0xC0, 0xC0, 0xC0)},
+    {Family::Grey, "very light gray", RGB(0xE0, 0xE0, 0xE0)},
+    {Family::Grey, "white", RGB(0xFF, 0xFF, 0xFF)},
+
+    {Family::Red, "red", RGB(0xFF, 0x00, 0x00)},
+    {Family::Red, "red", RGB(0xCD, 0x5C, 0x5C)},
+    {Family::Red, "dark red", RGB(0xC0, 0x00, 0x00)},
+    {Family::Red, "maroon", RGB(0x80, 0x00, 0x00)},
+    {Family::Red, "light red", RGB(0xFF, 0x80, 0x80)},
+    {Family::Red, "pale pink", RGB(0xFF, 0xE4, 0xE1)},
+    {Family::Red, "grayish pink", RGB(0xCD, 0xB0, 0xAB)},
+    {Family::Red, "grayish red", RGB(0x97, 0x78, 0x73)},
+    {Family::Red, "dark grayish red", RGB(0x5F, 0x46, 0x42)},
+
+    {Family::Orange, "orange", RGB(0xFF, 0x80, 0x00)},
+    {Family::Orange, "light orange", RGB(0xFF, 0xC0, 0x80)},
+    {Family::Orange, "peach", RGB(0xFF, 0xDF, 0xBF)},
+    {Family::Orange, "dark orange", RGB(0xC0, 0x60, 0x00)},
+    {Family::Orange, "light brown", RGB(0xA8, 0x70, 0x40)},
+    {Family::Orange, "brown", RGB(0x80, 0x40, 0x00)},
+    {Family::Orange, "dark brown", RGB(0x4A, 0x2C, 0x14)},
+    {Family::Orange, "tan", RGB(0xD2, 0xB4, 0x8C)},
+    {Family::Orange, "grayish brown", RGB(0x91, 0x7C, 0x67)},
+
+    {Family::Yellow, "yellow", RGB(0xFF, 0xFF, 0x00)},
+    {Family::Yellow, "light yellow", RGB(0xFF, 0xFF, 0x80)},
+    {Family::Yellow, "pale yellow", RGB(0xFF, 0xFF, 0xBF)},
+    {Family::Yellow, "dark yellow", RGB(0xC0, 0xC0, 0x00)},
+    {Family::Yellow, "dark yellow", RGB(0xBB, 0xA5, 0x00)},
+    {Family::Yellow, "olive", RGB(0x80, 0x80, 0x00)},
+    {Family::Yellow, "light brown", RGB(0xB7, 0x93, 0x3F)},
+    {Family::Yellow, "tan", RGB(0xD5, 0xB3, 0x60)},
+    {Family::Yellow, "dark olive", RGB(0x50, 0x4E, 0x38)},
+    {Family::Yellow, "beige", RGB(0xF5, 0xF5, 0xDC)},
+    {Family::Yellow, "grayish yellow", RGB(0xBA, 0xB9, 0xA0)},
+    {Family::Yellow, "grayish olive", RGB(0x83, 0x82, 0x66)},
+
+    {Family::Green, "green", RGB(0x00, 0xFF, 0x00)},
+    {Family::Green, "green", RGB(0x00, 0xC0, 0x00)},
+    {Family::Green, "green", RGB(0x5D, 0xA2, 0x60)},
+    {Family::Green, "green", RGB(0x3F, 0xBE, 0x90)},
+    {Family::Green, "green", RGB(0x68, 0xCB, 0x6E)},
+    {Family::Green, "yellow green", RGB(0x80, 0xFF, 0x00)},
+    {Family::Green, "yellow green", RGB(0x9A, 0xCD, 0x32)},
+    {Family::Green, "light green", RGB(0x80, 0xFF, 0x80)},
+    {Family::Green, "pale green", RGB(0xBF, 0xFF, 0xBF)},
+    {Family::Green, "dark green", RGB(0x00, 0x80, 0x00)},
+    {Family::Green, "dark green", RGB(0x16, 0x40, 0x19)},
+    {Family::Green, "dark green", RGB(0x1A, 0x75, 0x51)},
+    {Family::Green, "light grayish green", RGB(0xAA, 0xBE, 0xAA)},
+    {Family::Green, "grayish green", RGB(0x72, 0x87, 0x72)},
+    {Family::Green, "dark grayish green", RGB(0x41, 0x52, 0x41)},
+
+    {Family::Cyan, "cyan", RGB(0x00, 0xFF, 0xFF)},
+    {Family::Cyan, "light cyan", RGB(0x80, 0xFF, 0xFF)},
+    {Family::Cyan, "light cyan", RGB(0x6C, 0xD7, 0xE3)},
+    {Family::Cyan, "pale cyan", RGB(0xBF, 0xFF, 0xFF)},
+    {Family::Cyan, "dark cyan", RGB(0x00, 0xC0, 0xC0)},
+    {Family::Cyan, "dark cyan", RGB(0x3F, 0xA0, 0xA0)},
+    {Family::Cyan, "teal", RGB(0x00, 0x80, 0x80)},
+    {Family::Cyan, "dark teal", RGB(0x00, 0x3F, 0x3F)},
+    {Family::Cyan, "light grayish cyan", RGB(0x9E, 0xBF, 0xBE)},
+    {Family::Cyan, "grayish cyan", RGB(0x64, 0x88, 0x88)},
+    {Family::Cyan, "dark grayish cyan", RGB(0x36, 0x53, 0x53)},
+
+    {Family::Blue, "blue", RGB(0x00, 0x00, 0xFF)},
+    {Family::Blue, "blue", RGB(0x30, 0x72, 0xC1)},
+    {Family::Blue, "blue", RGB(0x00, 0x7B, 0xAD)},
+    {Family::Blue, "light blue", RGB(0x80, 0x80, 0xFF)},
+    {Family::Blue, "pale blue", RGB(0xBF, 0xBF, 0xFF)},
+    {Family::Blue, "sky blue", RGB(0x87, 0xCE, 0xEB)},
+    {Family::Blue, "sky blue", RGB(0x56, 0xBA, 0xEF)},
+    {Family::Blue, "sky blue", RGB(0x2D, 0x9D, 0xC1)},
+    {Family::Blue, "dark blue", RGB(0x00, 0x00, 0xC0)},
+    {Family::Blue, "dark blue", RGB(0x10, 0x42, 0x7B)},
+    {Family::Blue, "blue", RGB(0x00, 0x5D, 0x84)},
+    {Family::Blue, "navy", RGB(0x00, 0x00, 0x80)},
+    {Family::Blue, "light grayish blue", RGB(0xA7, 0xBA, 0xCD)},
+    {Family::Blue, "grayish blue", RGB(0x6E, 0x83, 0x98)},
+    {Family::Blue, "dark grayish blue", RGB(0x3F, 0x4F, 0x60)},
+
+    {Family::Violet, "violet", RGB(0x80, 0x00, 0xFF)},
+    {Family::Violet, "violet", RGB(0x80, 0x59, 0xBB)},
+    {Family::Violet, "light violet", RGB(0xC0, 0x80, 0xFF)},
+    {Family::Violet, "lavender", RGB(0xDF, 0xBF, 0xFF)},
+    {Family::Violet, "dark violet", RGB(0x60, 0x00, 0xC0)},
+    {Family::Violet, "indigo", RGB(0x40, 0x00, 0x80)},
+    {Family::Violet, "light grayish violet", RGB(0xBA, 0xB3, 0xCB)},
+    {Family::Violet, "grayish violet", RGB(0x84, 0x7B, 0x95)},
+    {Family::Violet, "dark grayish violet", RGB(0x50, 0x49, 0x5E)},
+
+    {Family::Magenta, "magenta", RGB(0xFF, 0x00, 0xFF)},
+    {Family::Magenta, "light magenta", RGB(0xFF, 0x80, 0xFF)},
+    {Family::Magenta, "pale magenta", RGB(0xFF, 0xBF, 0xFF)},
+    {Family::Magenta, "dark magenta", RGB(0xC0, 0x00, 0xC0)},
+    {Family::Magenta, "purple", RGB(0x80, 0x00, 0x80)},
+    {Family::Magenta, "purple", RGB(0xAA, 0x55, 0xA4)},
+    {Family::Magenta, "grayish pink", RGB(0xC5, 0xB0, 0xC2)},
+    {Family::Magenta, "grayish purple", RGB(0x8E, 0x78, 0x8C)},
+    {Family::Magenta, "dark grayish purple", RGB(0x58, 0x46, 0x56)},
+
+    {Family::Pink, "pink", RGB(0xFF, 0x69, 0xB4)},
+    {Family::Pink, "pink", RGB(0xFF, 0xC0, 0xCB)},
+    {Family::Pink, "dark pink", RGB(0xC7, 0x15, 0x85)},
+    {Family::Pink, "grayish pink", RGB(0xCB, 0xAF, 0xB6)},
+};
+
+struct NamedLab {
+    Family family;
+    std::string_view name;
+    Lab lab;
+};
+
+const std::array<NamedLab, std::size(kNames)>& namedLabs() {
+    static const auto labs = [] {
+        std::array<NamedLab, std::size(kNames)> out{};
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = {kNames[i].family, kNames[i].name, toLab(kNames[i].color)};
+        return out;
+    }();
+    return labs;
+}
 
 } // namespace
 
-std::string_view NearColorName(TColor color) {
-    const int red = GetRValue(color), green = GetGValue(color), blue = GetBValue(color);
-    std::pair<int, std::string_view> best{kNearSquared + 1, {}};
-    for (const NamedColor& named : kNames) {
-        const int dr = red - named.red, dg = green - named.green, db = blue - named.blue;
-        const int distance = dr * dr + dg * dg + db * db;
-        if (distance < best.first)
-            best = {distance, named.name};
+std::string_view ColorName(TColor color) {
+    const Lab lab = toLab(color);
+    const Family family = familyOf(lab);
+    std::string_view best;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    for (const NamedLab& named : namedLabs()) {
+        if (named.family != family)
+            continue;
+        const double dl = lab.lightness - named.lab.lightness, da = lab.a - named.lab.a,
+                     db = lab.b - named.lab.b;
+        const double distance = dl * dl + da * da + db * db;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = named.name;
+        }
     }
-    return best.first <= kNearSquared ? best.second : std::string_view();
+    return best;
 }

@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-// A plain English name for a color when one of the common colors is close to it ("red",
-// "navy", "light gray"), or an empty view when none is: what a screen reader can say beside the
-// code.
-std::string_view NearColorName(TColor color);
+// A plain English name for any color, the one a person would give it beside the code: "red",
+// "navy", "light gray", "dark grayish blue". What a screen reader says with the code.
+std::string_view ColorName(TColor color);

@@ -1,5 +1,6 @@
 // The color dialog itself: its parts stay in step, it works by keyboard alone, and it is placed
 // on its window's monitor.
+#include "announcer.h"
 #include "basiccolors.h"
 #include "colorpickerdialog.h"
 #include "dialogplacement.h"
@@ -14,16 +15,82 @@
 #include <QSpinBox>
 #include <QTest>
 
+namespace {
+
+// What the dialog tells assistive tools. Qt sends accessibility events only where a bridge to
+// them is active: on X11 with an accessibility bus (tests/e2e/accessible-events.sh runs these
+// tests there), not offscreen, where the checks of events are left out and the states and
+// texts that the events point to are checked alone.
+struct Told {
+    QAccessible::Event type;
+    QObject* object;
+    int child;
+    QVariant value; // of a value change
+};
+
+QList<Told>& told() {
+    static QList<Told> events;
+    return events;
+}
+
+void recordTold(QAccessibleEvent* event) {
+    Told t{event->type(), event->object(), event->child(), {}};
+    if (event->type() == QAccessible::ValueChanged)
+        t.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+    told() << t;
+}
+
+bool eventsSent() {
+    return QAccessible::isActive();
+}
+
+qsizetype toldCount(QAccessible::Event type, const QObject* object) {
+    return std::count_if(told().cbegin(), told().cend(),
+                         [&](const Told& t) { return t.type == type && t.object == object; });
+}
+
+// The object and child of the last focus event: where a screen reader's focus is.
+std::pair<QObject*, int> lastFocus() {
+    for (auto it = told().crbegin(); it != told().crend(); ++it)
+        if (it->type == QAccessible::Focus)
+            return {it->object, it->child};
+    return {nullptr, -1};
+}
+
+// The window's notification, which a screen reader speaks as it shows (see announcement.h).
+QWidget* notification(QWidget& dialog) {
+    return dialog.findChild<QWidget*>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly);
+}
+
+QPushButton* button(QWidget& dialog, const QString& text) {
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text().remove(QLatin1Char('&')) == text)
+            return b;
+    qFatal("no button %s", qPrintable(text));
+}
+
+} // namespace
+
 class tst_colordialog : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void initTestCase() {
+        QAccessible::installUpdateHandler(recordTold);
+        // Where the events are meant to be checked, the bridge must come up to send them.
+        if (qEnvironmentVariableIsSet("TESSARO_ACCESSIBILITY_EVENTS"))
+            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 30000);
+    }
+    void init() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        told().clear();
+    }
 
     void fieldsStayInStep_data();
     void fieldsStayInStep();
     void opensOnTheGivenSelection();
     void keyboardAlone();
+    void addToCustomColors_data();
     void addToCustomColors();
     void closingCancels();
     void pickingShowsTheColorUnderThePointer();
@@ -33,6 +100,15 @@ private slots:
     void placement();
     void basicColorsHoldThePureColorsAndGreys();
     void assistiveToolsReachEverySwatchAndValue();
+    void basicSwatchesSayTheirColors_data();
+    void basicSwatchesSayTheirColors();
+    void swatchFocusFollowsTheKeyboard_data();
+    void swatchFocusFollowsTheKeyboard();
+    void selectionStaysWhenFocusLeaves_data();
+    void selectionStaysWhenFocusLeaves();
+    void planesTellTheirNewValues_data();
+    void planesTellTheirNewValues();
+    void pickingTellsTheColorUnderThePointer();
 
 private:
     static QSpinBox* field(ColorPickerDialog& dialog, const QString& label);
@@ -132,19 +208,64 @@ void tst_colordialog::keyboardAlone() {
     QVERIFY(!dialog.isVisible());
 }
 
+void tst_colordialog::addToCustomColors_data() {
+    QTest::addColumn<QList<int>>("set");  // custom slots holding a color at the start
+    QTest::addColumn<int>("chosen");      // the slot clicked first, or -1
+    QTest::addColumn<QList<int>>("into"); // where two adds go
+
+    QTest::newRow("first empty, then the next") << QList<int>{} << -1 << QList<int>{0, 1};
+    QTest::newRow("after the set ones") << QList<int>{0, 1} << -1 << QList<int>{2, 3};
+    QTest::newRow("a chosen slot, then the next") << QList<int>{} << 5 << QList<int>{5, 6};
+    QTest::newRow("a chosen set slot is replaced") << QList<int>{3} << 3 << QList<int>{3, 4};
+    QTest::newRow("the last slot wraps round") << QList<int>{} << 15 << QList<int>{15, 0};
+}
+
+// Each add fills its slot, which becomes the current custom color for the eye and for
+// assistive tools, and the dialog announces what it added where.
 void tst_colordialog::addToCustomColors() {
-    ColorPickerDialog dialog({RGB(12, 34, 56), {}}, nullptr);
-    auto* add = dialog.findChild<QPushButton*>();
-    for (QPushButton* button : dialog.findChildren<QPushButton*>())
-        if (button->text().remove(QLatin1Char('&')) == "Add to Custom Colors")
-            add = button;
-    QTest::mouseClick(add, Qt::LeftButton);
-    dialog.setColor(RGB(1, 1, 1));
-    QTest::mouseClick(add, Qt::LeftButton);
-    const auto custom = dialog.customColors();
-    QCOMPARE(custom[0], std::optional<TColor>(RGB(12, 34, 56)));
-    QCOMPARE(custom[1], std::optional<TColor>(RGB(1, 1, 1)));
-    QCOMPARE(custom[2], std::nullopt);
+    QFETCH(QList<int>, set);
+    QFETCH(int, chosen);
+    QFETCH(QList<int>, into);
+
+    ColorDialogSession session{clBlack, {}};
+    for (int slot : set)
+        session.customColors[slot] = RGB(slot, slot, slot);
+    ColorPickerDialog dialog(session, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* custom = dialog.findChildren<SwatchGrid*>().at(1);
+    QAccessibleInterface* swatches = QAccessible::queryAccessibleInterface(custom);
+    if (chosen >= 0)
+        QTest::mouseClick(custom, Qt::LeftButton, {}, custom->cellRect(chosen).center());
+    QPushButton* add = button(dialog, "Add to Custom Colors");
+
+    const TColor colors[] = {RGB(0x33, 0x66, 0x99), RGB(0x80, 0x00, 0x00)};
+    const QString said[] = {"33 66 99, blue", "80 00 00, maroon"};
+    for (int i = 0; i < 2; ++i) {
+        dialog.setColor(colors[i]);
+        told().clear();
+        QTest::mouseClick(add, Qt::LeftButton);
+        const int slot = into[i];
+        QCOMPARE(dialog.customColors()[slot], std::optional<TColor>(colors[i]));
+        QCOMPARE(custom->current(), slot);
+        QCOMPARE(swatches->child(slot)->text(QAccessible::Name), said[i]);
+        QVERIFY(swatches->child(slot)->state().selected);
+        QVERIFY(notification(dialog));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(notification(dialog))->text(QAccessible::Name),
+            QStringLiteral("Added %1 to custom color %2").arg(said[i]).arg(slot + 1));
+        if (eventsSent()) {
+            QCOMPARE(toldCount(QAccessible::ObjectShow, notification(dialog)), 1);
+            QVERIFY(std::any_of(told().cbegin(), told().cend(), [&](const Told& t) {
+                return t.type == QAccessible::NameChanged && t.object == custom && t.child == slot;
+            }));
+        }
+    }
+    // Only the adds changed the custom colors.
+    const auto after = dialog.customColors();
+    for (int slot = 0; slot < 16; ++slot)
+        if (!into.contains(slot))
+            QCOMPARE(after[slot], session.customColors[slot]);
 }
 
 void tst_colordialog::closingCancels() {
@@ -330,12 +451,12 @@ void tst_colordialog::assistiveToolsReachEverySwatchAndValue() {
     QCOMPARE(basic->childCount(), 48);
     const int blue = int(basicColors().indexOf(QColor(0, 0, 255)));
     QVERIFY2(blue >= 0, "blue is not a basic color");
-    QCOMPARE(basic->child(blue)->text(QAccessible::Name), QStringLiteral("0000FF, blue"));
+    QCOMPARE(basic->child(blue)->text(QAccessible::Name), QStringLiteral("00 00 FF, blue"));
     QVERIFY(basic->child(blue)->state().selected);
     QCOMPARE(basic->indexOfChild(basic->child(blue)), blue);
     QAccessibleInterface* custom = QAccessible::queryAccessibleInterface(grids[1]);
     QCOMPARE(custom->childCount(), 16);
-    QCOMPARE(custom->child(2)->text(QAccessible::Name), QStringLiteral("010203, black"));
+    QCOMPARE(custom->child(2)->text(QAccessible::Name), QStringLiteral("01 02 03, black"));
     QCOMPARE(custom->child(0)->text(QAccessible::Name), QStringLiteral("Empty"));
 
     // A swatch's action selects it, as a click does; the preview says the new colour.
@@ -350,7 +471,7 @@ void tst_colordialog::assistiveToolsReachEverySwatchAndValue() {
         if (label->accessibleName() == QLatin1String("Selected color"))
             preview = label;
     QCOMPARE(QAccessible::queryAccessibleInterface(preview)->text(QAccessible::Description),
-             QStringLiteral("FF0000, red"));
+             QStringLiteral("FF 00 00, red"));
 
     // The planes answer with their values, and take new ones.
     QAccessibleInterface* plane =
@@ -362,6 +483,246 @@ void tst_colordialog::assistiveToolsReachEverySwatchAndValue() {
     QCOMPARE(bar->valueInterface()->currentValue().toInt(), 128);
     plane->valueInterface()->setCurrentValue(120);
     QCOMPARE(field(dialog, "Hue:")->value(), 120);
+}
+
+void tst_colordialog::basicSwatchesSayTheirColors_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("said");
+
+    const char* const said[] = {
+        "FF BF BF, pale pink",
+        "FF DF BF, peach",
+        "FF FF BF, pale yellow",
+        "BF FF BF, pale green",
+        "BF FF FF, pale cyan",
+        "BF BF FF, pale blue",
+        "DF BF FF, lavender",
+        "FF BF FF, pale magenta", // the palest row
+        "FF 7F 7F, light red",
+        "FF BF 7F, light orange",
+        "FF FF 7F, light yellow",
+        "7F FF 7F, light green",
+        "7F FF FF, light cyan",
+        "7F 7F FF, light blue",
+        "BF 7F FF, light violet",
+        "FF 7F FF, light magenta", // the light row
+        "FF 00 00, red",
+        "FF 80 00, orange",
+        "FF FF 00, yellow",
+        "00 FF 00, green",
+        "00 FF FF, cyan",
+        "00 00 FF, blue",
+        "80 00 FF, violet",
+        "FF 00 FF, magenta", // the pure hues
+        "C0 00 00, dark red",
+        "C0 60 00, dark orange",
+        "C0 C0 00, dark yellow",
+        "00 C0 00, green",
+        "00 C0 C0, dark cyan",
+        "00 00 C0, dark blue",
+        "60 00 C0, dark violet",
+        "C0 00 C0, dark magenta", // the darker row
+        "80 00 00, maroon",
+        "80 40 00, brown",
+        "80 80 00, olive",
+        "00 80 00, dark green",
+        "00 80 80, teal",
+        "00 00 80, navy",
+        "40 00 80, indigo",
+        "80 00 80, purple", // the darkest row
+        "00 00 00, black",
+        "24 24 24, very dark gray",
+        "48 48 48, dark gray",
+        "6D 6D 6D, gray",
+        "91 91 91, gray",
+        "B6 B6 B6, light gray",
+        "DA DA DA, very light gray",
+        "FF FF FF, white", // the greys
+    };
+    for (int i = 0; i < 48; ++i)
+        QTest::newRow(said[i]) << i << QString::fromLatin1(said[i]);
+}
+
+// Each basic swatch is told as a person reads it: its code in pairs, and a plain name.
+void tst_colordialog::basicSwatchesSayTheirColors() {
+    QFETCH(int, index);
+    QFETCH(QString, said);
+    ColorPickerDialog dialog({clBlack, {}}, nullptr);
+    QAccessibleInterface* basic =
+        QAccessible::queryAccessibleInterface(dialog.findChildren<SwatchGrid*>().first());
+    QCOMPARE(basic->child(index)->text(QAccessible::Name), said);
+}
+
+void tst_colordialog::swatchFocusFollowsTheKeyboard_data() {
+    QTest::addColumn<int>("grid"); // 0: basic, 1: custom
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("selected");
+
+    // The dialog opens on blue, the 22nd basic color; custom color 3 is set.
+    QTest::newRow("into the basic colors") << 0 << QList<int>{} << 21 << "00 00 FF, blue" << true;
+    QTest::newRow("basic, one right")
+        << 0 << QList<int>{Qt::Key_Right} << 22 << "80 00 FF, violet" << true;
+    QTest::newRow("basic, one up")
+        << 0 << QList<int>{Qt::Key_Up} << 13 << "7F 7F FF, light blue" << true;
+    // With no current custom color the keys start from the first, where the focus is.
+    QTest::newRow("into the custom colors") << 1 << QList<int>{} << 0 << "Empty" << false;
+    QTest::newRow("custom, one right") << 1 << QList<int>{Qt::Key_Right} << 1 << "Empty" << true;
+    QTest::newRow("custom, onto a set one")
+        << 1 << QList<int>{Qt::Key_Right, Qt::Key_Right} << 2 << "01 02 03, black" << true;
+}
+
+// Entering a swatch grid, or moving in it, puts the focus of assistive tools on the swatch,
+// which a reader says with its place: its index in the list, of the list's count.
+void tst_colordialog::swatchFocusFollowsTheKeyboard() {
+    QFETCH(int, grid);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, index);
+    QFETCH(QString, said);
+    QFETCH(bool, selected);
+
+    ColorDialogSession session{RGB(0, 0, 255), {}};
+    session.customColors[2] = RGB(1, 2, 3);
+    ColorPickerDialog dialog(session, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    const QList<SwatchGrid*> grids = dialog.findChildren<SwatchGrid*>();
+    SwatchGrid* swatches = grids[grid];
+    // Tab into the custom colors from the basic ones, and Shift+Tab back into the basic ones.
+    grids[1 - grid]->setFocus();
+    QTest::keyClick(grids[1 - grid], Qt::Key_Tab, grid == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), swatches);
+    for (int key : keys)
+        QTest::keyClick(swatches, Qt::Key(key));
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(swatches);
+    QAccessibleInterface* item = list->child(index);
+    QCOMPARE(item->text(QAccessible::Name), said);
+    QCOMPARE(list->focusChild(), item);
+    QCOMPARE(item->parent(), list);
+    QCOMPARE(list->indexOfChild(item), index);
+    QCOMPARE(list->childCount(), grid == 0 ? 48 : 16);
+    for (int i = 0; i < list->childCount(); ++i) {
+        QCOMPARE(list->child(i)->state().focused, i == index);
+        QCOMPARE(list->child(i)->state().selected, i == index && selected);
+    }
+    // The grid's own focus comes first, then the swatch's, which is where a reader stays.
+    if (eventsSent())
+        QTRY_COMPARE(lastFocus(), std::pair(static_cast<QObject*>(swatches), index));
+}
+
+void tst_colordialog::selectionStaysWhenFocusLeaves_data() {
+    QTest::addColumn<int>("grid");
+    QTest::newRow("basic colors") << 0;
+    QTest::newRow("custom colors") << 1;
+}
+
+void tst_colordialog::selectionStaysWhenFocusLeaves() {
+    QFETCH(int, grid);
+    ColorPickerDialog dialog({RGB(0, 0, 255), {}}, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    SwatchGrid* swatches = dialog.findChildren<SwatchGrid*>()[grid];
+    swatches->setFocus();
+    QTest::keyClick(swatches, Qt::Key_Right);
+    const int index = swatches->current();
+    QVERIFY(index >= 0);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(swatches);
+    QVERIFY(list->child(index)->state().focused);
+
+    QTest::keyClick(swatches, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != swatches);
+    QCOMPARE(swatches->current(), index);
+    QVERIFY(list->child(index)->state().selected);
+    QVERIFY(!list->child(index)->state().focused);
+    QCOMPARE(list->focusChild(), nullptr);
+}
+
+void tst_colordialog::planesTellTheirNewValues_data() {
+    QTest::addColumn<bool>("lightness"); // the lightness bar, or the hue and saturation field
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("description");
+
+    // From blue: hue 240, saturation 255, lightness 128.
+    QTest::newRow("hue") << false << int(Qt::Key_Left) << 239 << "Hue 239, saturation 255";
+    // The field's value is the coordinate that moved: a reader speaks a value that changed.
+    QTest::newRow("saturation") << false << int(Qt::Key_Down) << 254 << "Hue 240, saturation 254";
+    QTest::newRow("lightness up") << true << int(Qt::Key_Up) << 129 << "Lightness 129";
+    QTest::newRow("lightness a page down") << true << int(Qt::Key_PageDown) << 96 << "Lightness 96";
+}
+
+// A move of the focused plane tells its new value, and its description says it in words.
+void tst_colordialog::planesTellTheirNewValues() {
+    QFETCH(bool, lightness);
+    QFETCH(int, key);
+    QFETCH(int, value);
+    QFETCH(QString, description);
+
+    ColorPickerDialog dialog({RGB(0, 0, 255), {}}, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QWidget* plane = lightness ? static_cast<QWidget*>(dialog.findChild<LightnessBar*>())
+                               : dialog.findChild<SpectrumField*>();
+    plane->setFocus();
+    told().clear();
+    QTest::keyClick(plane, Qt::Key(key));
+
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(plane);
+    QCOMPARE(slider->valueInterface()->currentValue().toInt(), value);
+    QCOMPARE(slider->text(QAccessible::Description), description);
+    if (eventsSent()) {
+        const auto valueChange = std::find_if(told().cbegin(), told().cend(), [&](const Told& t) {
+            return t.type == QAccessible::ValueChanged && t.object == plane;
+        });
+        QVERIFY2(valueChange != told().cend(), "no value change told");
+        QCOMPARE(valueChange->value.toInt(), value);
+        QCOMPARE(toldCount(QAccessible::ValueChanged, plane), 1);
+        QCOMPARE(toldCount(QAccessible::DescriptionChanged, plane), 1);
+    }
+}
+
+// While picking, the dialog announces the color under the pointer once it stays the same a
+// moment, not at every pixel; and it announces what was taken.
+void tst_colordialog::pickingTellsTheColorUnderThePointer() {
+    ColorPickerDialog dialog({RGB(9, 9, 9), {}}, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* picker = dialog.findChild<ScreenColorPicker*>();
+    const auto heard = [&] {
+        QWidget* shown = notification(dialog);
+        return shown ? QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name)
+                     : QString();
+    };
+
+    // Twenty pixels passed at once: only the last is said, when the pointer stays on it.
+    for (int i = 0; i < 20; ++i)
+        emit picker->hovered(QColor(i * 10, 0, 0));
+    QCOMPARE(heard(), QString());
+    QTRY_COMPARE(heard(), QStringLiteral("BE 00 00, dark red"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(notification(dialog))->role(),
+             QAccessible::Notification);
+    if (eventsSent())
+        QCOMPARE(toldCount(QAccessible::ObjectShow, notification(dialog)), 1);
+
+    QImage around(Magnifier::kSpan, Magnifier::kSpan, QImage::Format_RGB32);
+    around.fill(QColor(1, 1, 1));
+    around.setPixel(Magnifier::kSpan / 2, Magnifier::kSpan / 2, qRgb(200, 100, 50));
+    emit picker->magnified(around);
+    QCOMPARE(dialog.magnifier()->accessibleDescription(), QStringLiteral("C8 64 32, dark orange"));
+
+    // What is taken is said at once, even while a color under the pointer waits its turn, and
+    // that one is not said after it.
+    emit picker->hovered(QColor(0, 0, 255));
+    emit picker->finished(QColor(0x33, 0x66, 0x99));
+    QCOMPARE(heard(), QStringLiteral("Picked 33 66 99, blue"));
+    emit picker->finished(std::nullopt);
+    QCOMPARE(heard(), QStringLiteral("Picking cancelled"));
+    if (eventsSent())
+        QCOMPARE(toldCount(QAccessible::ObjectShow, notification(dialog)), 3);
+    QTest::qWait(Announcer::kRest * 2);
+    QCOMPARE(heard(), QStringLiteral("Picking cancelled"));
 }
 
 QTEST_MAIN(tst_colordialog)

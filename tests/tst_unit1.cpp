@@ -320,7 +320,7 @@ void tst_unit1::assistiveToolsReadAndUseTheWindow() {
     QCOMPARE(box->role(), QAccessible::Button);
     QVERIFY(box->state().focusable);
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Color box"));
-    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("FFFFFF, white"));
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("FF FF FF, white"));
 
     // The box's press does what a click does, once the tool has had its answer. (That the new
     // colour is announced is read through AT-SPI: offscreen, Qt sends no accessibility events.)
@@ -329,7 +329,7 @@ void tst_unit1::assistiveToolsReadAndUseTheWindow() {
     QCOMPARE(CurrentColor, clWhite);
     QTRY_COMPARE(CurrentColor, RGB(255, 0, 0));
     TColorDialog::setScriptedAnswer({});
-    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("FF0000, red"));
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("FF 00 00, red"));
 
     for (TWEBLabel* link : {form.WEBLabel1, form.WEBLabel2}) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(link);

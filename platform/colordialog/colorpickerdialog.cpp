@@ -1,6 +1,7 @@
 #include "colorpickerdialog.h"
 
 #include "accessibledialog.h"
+#include "announcer.h"
 #include "basiccolors.h"
 #include "colordescription.h"
 #include "dialogplacement.h"
@@ -99,6 +100,7 @@ ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget*
     m_pickScreen->setAutoDefault(false);
     m_pickScreen->setVisible(ScreenColorPicker::available());
     m_screenPicker = new ScreenColorPicker(this);
+    m_announcer = new Announcer(this);
     auto* right = new QVBoxLayout;
     right->addLayout(planes);
     right->addLayout(numbers);
@@ -119,6 +121,7 @@ ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget*
 
     connect(m_basic, &SwatchGrid::picked, this, &ColorPickerDialog::selectRgb);
     connect(m_custom, &SwatchGrid::picked, this, &ColorPickerDialog::selectRgb);
+    connect(m_custom, &SwatchGrid::chosen, this, [this](int slot) { m_nextCustom = slot; });
     connect(m_spectrum, &SpectrumField::moved, this,
             [this](int hue, int saturation) { selectHsl(hue, saturation, m_lightness); });
     connect(m_lightnessBar, &LightnessBar::moved, this,
@@ -138,12 +141,17 @@ ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget*
     // Picking shows the color under the pointer as the selection; giving up restores the one
     // from before. Picking never accepts the dialog.
     connect(m_pickScreen, &QPushButton::clicked, this, [this] {
+        // Its mnemonic leaves the focus where it was; on a field or a plane that shows the
+        // selection, a screen reader would speak every colour the pointer passes.
+        m_pickScreen->setFocus(Qt::OtherFocusReason);
         m_beforePicking = m_color;
         m_screenPicker->start();
     });
     connect(m_screenPicker, &ScreenColorPicker::hovered, this, [this](const QColor& color) {
-        if (color.isValid())
-            selectRgb(color);
+        if (!color.isValid())
+            return;
+        selectRgb(color);
+        m_announcer->saySoon(describeColor(color));
     });
     // The magnifier lies over the basic colours, which take no input while picking; it exists
     // only once picking from an X11 screen has begun.
@@ -160,7 +168,10 @@ ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget*
             [this](std::optional<QColor> color) {
                 if (m_magnifier)
                     m_magnifier->hide();
-                selectRgb(color && color->isValid() ? *color : m_beforePicking);
+                const bool taken = color && color->isValid();
+                selectRgb(taken ? *color : m_beforePicking);
+                m_announcer->say(taken ? tr("Picked %1").arg(describeColor(*color))
+                                       : tr("Picking cancelled"));
             });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -238,9 +249,10 @@ void ColorPickerDialog::showSelection() {
 }
 
 void ColorPickerDialog::addToCustomColors() {
-    // Into the selected slot, or else the first empty one, and then on to the next slot.
+    // Into the slot last chosen, or else the first empty one, and then on to the next slot.
+    // The one just filled becomes the current one, which is what assistive tools follow.
     QList<std::optional<QColor>> swatches = m_custom->swatches();
-    int slot = m_custom->current();
+    int slot = m_nextCustom;
     if (slot < 0) {
         slot = int(swatches.indexOf(std::nullopt));
         if (slot < 0)
@@ -248,7 +260,9 @@ void ColorPickerDialog::addToCustomColors() {
     }
     swatches[slot] = m_color;
     m_custom->setSwatches(swatches);
-    m_custom->setCurrent((slot + 1) % int(swatches.size()));
+    m_custom->setCurrent(slot);
+    m_nextCustom = (slot + 1) % int(swatches.size());
+    m_announcer->say(tr("Added %1 to custom color %2").arg(describeColor(m_color)).arg(slot + 1));
 }
 
 void ColorPickerDialog::placeOnScreen() {

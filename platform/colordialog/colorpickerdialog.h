@@ -6,6 +6,7 @@
 
 #include <array>
 
+class Announcer;
 class LightnessBar;
 class Magnifier;
 class QPushButton;
@@ -61,7 +62,9 @@ private:
     QSpinBox* m_greenField;
     QSpinBox* m_blueField;
     QPushButton* m_pickScreen;
+    int m_nextCustom = -1; // where Add puts the next color; none chosen yet: the first empty
     ScreenColorPicker* m_screenPicker;
+    Announcer* m_announcer;
     Magnifier* m_magnifier = nullptr;
     QColor m_beforePicking;
 };

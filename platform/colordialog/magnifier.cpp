@@ -1,5 +1,7 @@
 #include "magnifier.h"
 
+#include "colordescription.h"
+
 #include <QPainter>
 
 Magnifier::Magnifier(QWidget* parent) : QWidget(parent) {
@@ -15,7 +17,7 @@ QSize Magnifier::sizeHint() const {
 
 void Magnifier::setPixels(const QImage& around) {
     m_pixels = around;
-    setAccessibleDescription(centre().name().mid(1).toUpper());
+    setAccessibleDescription(describeColor(centre()));
     update();
 }
 

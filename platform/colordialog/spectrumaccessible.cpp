@@ -20,16 +20,32 @@ void* SpectrumFieldAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QVariant SpectrumFieldAccessible::currentValue() const {
-    return static_cast<const SpectrumField*>(widget())->hue();
+    return static_cast<const SpectrumField*>(widget())->lastMovedValue();
 }
 
 void SpectrumFieldAccessible::setCurrentValue(const QVariant& value) {
     auto* field = static_cast<SpectrumField*>(widget());
-    field->moveTo(value.toInt(), field->saturation());
+    if (field->lastMoved() == SpectrumField::Axis::Hue)
+        field->moveTo(value.toInt(), field->saturation());
+    else
+        field->moveTo(field->hue(), value.toInt());
+}
+
+QVariant SpectrumFieldAccessible::maximumValue() const {
+    return static_cast<const SpectrumField*>(widget())->lastMoved() == SpectrumField::Axis::Hue
+               ? 359
+               : 255;
 }
 
 LightnessBarAccessible::LightnessBarAccessible(LightnessBar* bar)
     : QAccessibleWidget(bar, QAccessible::Slider) {}
+
+QString LightnessBarAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Description)
+        return LightnessBar::tr("Lightness %1")
+            .arg(static_cast<const LightnessBar*>(widget())->lightness());
+    return QAccessibleWidget::text(t);
+}
 
 void* LightnessBarAccessible::interface_cast(QAccessible::InterfaceType type) {
     return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)

@@ -5,8 +5,9 @@
 class LightnessBar;
 class SpectrumField;
 
-// The hue and saturation field to assistive tools: its value is the hue (0-359), and its
-// description says hue and saturation; setting the value moves the selection as the keys do.
+// The hue and saturation field to assistive tools: its value is the coordinate that moved last,
+// the hue (0-359) or the saturation (0-255), and its description says both; setting the value
+// moves that coordinate as the keys do.
 class SpectrumFieldAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit SpectrumFieldAccessible(SpectrumField* field);
@@ -15,16 +16,18 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override;
     QVariant currentValue() const override;
     void setCurrentValue(const QVariant& value) override;
-    QVariant maximumValue() const override { return 359; }
+    QVariant maximumValue() const override;
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }
 };
 
-// The lightness bar to assistive tools: its value is the lightness (0-255).
+// The lightness bar to assistive tools: its value is the lightness (0-255), which its
+// description says too.
 class LightnessBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit LightnessBarAccessible(LightnessBar* bar);
 
+    QString text(QAccessible::Text t) const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
     QVariant currentValue() const override;
     void setCurrentValue(const QVariant& value) override;

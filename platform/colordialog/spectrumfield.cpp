@@ -14,6 +14,17 @@ int step(const QKeyEvent& event) {
 
 constexpr int kBarWidth = 14;
 
+// Assistive tools hear of every move: the new value, and the description that says it in
+// words.
+void tellMoved(QWidget* plane, int value) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent valueChange(plane, value);
+    QAccessible::updateAccessibility(&valueChange);
+    QAccessibleEvent description(plane, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+}
+
 } // namespace
 
 SpectrumField::SpectrumField(QWidget* parent) : QWidget(parent) {
@@ -23,14 +34,12 @@ SpectrumField::SpectrumField(QWidget* parent) : QWidget(parent) {
 }
 
 void SpectrumField::setHueSaturation(int hue, int saturation) {
-    const bool changed = hue != m_hue || saturation != m_saturation;
+    if (hue == m_hue && saturation == m_saturation)
+        return;
     m_hue = hue;
     m_saturation = saturation;
     update();
-    if (changed && QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, m_hue);
-        QAccessible::updateAccessibility(&event);
-    }
+    tellMoved(this, lastMovedValue());
 }
 
 void SpectrumField::moveTo(int hue, int saturation) {
@@ -38,6 +47,7 @@ void SpectrumField::moveTo(int hue, int saturation) {
     saturation = qBound(0, saturation, 255);
     if (hue == m_hue && saturation == m_saturation)
         return;
+    m_lastMoved = hue == m_hue ? Axis::Saturation : Axis::Hue;
     setHueSaturation(hue, saturation);
     emit moved(hue, saturation);
 }
@@ -119,10 +129,8 @@ void LightnessBar::setColor(int hue, int saturation, int lightness) {
     m_saturation = saturation;
     m_lightness = lightness;
     update();
-    if (changed && QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, m_lightness);
-        QAccessible::updateAccessibility(&event);
-    }
+    if (changed)
+        tellMoved(this, m_lightness);
 }
 
 void LightnessBar::moveTo(int lightness) {
@@ -131,6 +139,7 @@ void LightnessBar::moveTo(int lightness) {
         return;
     m_lightness = lightness;
     update();
+    tellMoved(this, m_lightness);
     emit moved(lightness);
 }
 

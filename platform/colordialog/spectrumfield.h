@@ -5,15 +5,23 @@
 
 // The hue (0-359, across) and saturation (0-255, up) plane at middle lightness, with a cross
 // marking the selection. Mouse and arrow keys move the selection (Shift: in steps of ten).
+// Assistive tools see one value, the coordinate the user moved last (the hue at first): a
+// screen reader speaks a slider's value as it changes, and a move up or down changes the
+// saturation alone.
 class SpectrumField : public QWidget {
     Q_OBJECT
 
 public:
+    enum class Axis { Hue, Saturation };
+
     explicit SpectrumField(QWidget* parent);
 
     void setHueSaturation(int hue, int saturation);
     int hue() const { return m_hue; }
     int saturation() const { return m_saturation; }
+    // The coordinate the user moved last (the hue when both moved), and its value.
+    Axis lastMoved() const { return m_lastMoved; }
+    int lastMovedValue() const { return m_lastMoved == Axis::Hue ? m_hue : m_saturation; }
     // Moves the selection as the user does, reporting the move.
     void moveTo(int hue, int saturation);
     QSize sizeHint() const override { return {180, 160}; }
@@ -32,6 +40,7 @@ private:
 
     int m_hue = 0;
     int m_saturation = 0;
+    Axis m_lastMoved = Axis::Hue;
     QImage m_plane;
 };
 

@@ -21,28 +21,47 @@ QSize SwatchGrid::sizeHint() const {
 }
 
 void SwatchGrid::setSwatches(const QList<std::optional<QColor>>& swatches) {
+    const QList<std::optional<QColor>> before = m_swatches;
     m_swatches = swatches;
     m_swatches.resize(m_rows * m_columns);
     update();
+    // A swatch is named by its colour: assistive tools hear of each one that changed.
+    if (QAccessible::isActive())
+        for (int i = 0; i < m_swatches.size(); ++i)
+            if (m_swatches[i] != before.value(i))
+                tellSwatch(i, QAccessible::NameChanged);
 }
 
 void SwatchGrid::setCurrent(int index) {
     index = index >= 0 && index < m_swatches.size() ? index : -1;
     if (index == m_current)
         return;
+    const int before = m_current;
     m_current = index;
     update();
     // Assistive tools follow the selected swatch, and the focus with it while the grid has it.
-    if (QAccessible::isActive() && m_current >= 0) {
-        QAccessibleEvent selection(this, QAccessible::Selection);
-        selection.setChild(m_current);
-        QAccessible::updateAccessibility(&selection);
-        if (hasFocus()) {
-            QAccessibleEvent focus(this, QAccessible::Focus);
-            focus.setChild(m_current);
-            QAccessible::updateAccessibility(&focus);
-        }
+    if (QAccessible::isActive()) {
+        if (before >= 0)
+            tellSwatch(before, QAccessible::Selection);
+        if (m_current >= 0)
+            tellSwatch(m_current, QAccessible::Selection);
+        tellFocusedSwatch();
     }
+}
+
+int SwatchGrid::focusedSwatch() const {
+    return m_swatches.isEmpty() ? -1 : qMax(m_current, 0);
+}
+
+void SwatchGrid::tellSwatch(int index, QAccessible::Event type) {
+    QAccessibleEvent event(this, type);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
+}
+
+void SwatchGrid::tellFocusedSwatch() {
+    if (QAccessible::isActive() && hasFocus() && focusedSwatch() >= 0)
+        tellSwatch(focusedSwatch(), QAccessible::Focus);
 }
 
 QRect SwatchGrid::cellRect(int index) const {
@@ -51,6 +70,8 @@ QRect SwatchGrid::cellRect(int index) const {
 
 void SwatchGrid::select(int index) {
     setCurrent(index);
+    if (m_current >= 0)
+        emit chosen(m_current);
     if (m_current >= 0 && m_swatches[m_current])
         emit picked(*m_swatches[m_current]);
 }
@@ -80,7 +101,7 @@ void SwatchGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void SwatchGrid::keyPressEvent(QKeyEvent* event) {
-    const int index = qMax(m_current, 0);
+    const int index = focusedSwatch();
     int row = index / m_columns, column = index % m_columns;
     switch (event->key()) {
     case Qt::Key_Left:
@@ -107,6 +128,10 @@ void SwatchGrid::keyPressEvent(QKeyEvent* event) {
 void SwatchGrid::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
+    // Qt tells assistive tools that the grid has the focus once this event is handled; the
+    // swatch's focus comes after that, so that a screen reader lands on the swatch and says it
+    // with its place in the grid, not only "list".
+    QMetaObject::invokeMethod(this, &SwatchGrid::tellFocusedSwatch, Qt::QueuedConnection);
 }
 
 void SwatchGrid::focusOutEvent(QFocusEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QList>
 #include <QWidget>
@@ -7,7 +8,9 @@
 #include <optional>
 
 // A grid of colour swatches; an unset swatch is drawn empty. Clicking a swatch or moving onto it
-// with the arrow keys selects it and reports its colour (an empty swatch reports none).
+// with the arrow keys selects it and reports its colour (an empty swatch reports none). While
+// the grid has the keyboard focus, assistive tools see the focus on one swatch: the current
+// one, or the first while there is none, where the arrow keys start from.
 class SwatchGrid : public QWidget {
     Q_OBJECT
 
@@ -18,6 +21,8 @@ public:
     const QList<std::optional<QColor>>& swatches() const { return m_swatches; }
     int current() const { return m_current; }
     void setCurrent(int index);
+    // The swatch the keyboard is on: the current one, or the first while none is.
+    int focusedSwatch() const;
     // Selects a swatch as a click on it does, reporting its colour.
     void select(int index);
     QRect cellRect(int index) const;
@@ -26,6 +31,8 @@ public:
 
 signals:
     void picked(const QColor& color);
+    // The user selected this swatch, empty or not.
+    void chosen(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +42,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void tellSwatch(int index, QAccessible::Event type);
+    void tellFocusedSwatch();
+
     int m_rows;
     int m_columns;
     int m_current = -1;

@@ -45,8 +45,10 @@ public:
             return s;
         s.selectable = true;
         s.focusable = true;
+        // Selected stays with the grid's current swatch wherever the focus is; focused follows
+        // the keyboard, which may rest on the first swatch while none is current.
         s.selected = m_grid->current() == m_index;
-        s.focused = s.selected && m_grid->hasFocus();
+        s.focused = m_grid->hasFocus() && m_grid->focusedSwatch() == m_index;
         s.invisible = !m_grid->isVisible();
         return s;
     }
@@ -105,7 +107,7 @@ int SwatchGridAccessible::indexOfChild(const QAccessibleInterface* child) const 
 }
 
 QAccessibleInterface* SwatchGridAccessible::focusChild() const {
-    return grid()->hasFocus() && grid()->current() >= 0 ? child(grid()->current()) : nullptr;
+    return grid()->hasFocus() ? child(grid()->focusedSwatch()) : nullptr;
 }
 
 QAccessibleInterface* SwatchGridAccessible::childAt(int x, int y) const {

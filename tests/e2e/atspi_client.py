@@ -1,6 +1,6 @@
 """Drives Tessaro through AT-SPI alone, as a screen reader or other assistive tool would.
 
-Usage: atspi_client.py tree | field | roundtrip OPENED_FILE | portalpick RRGGBB
+Usage: atspi_client.py tree | field | roundtrip OPENED_FILE | portalpick RRGGBB | dialog
   tree       prints each object of the main window as role, name, description, relations
   field      reads the code field as a screen reader does, by character, word and line at every
              offset and by its text attribute runs, then replaces its last two digits with 80
@@ -10,7 +10,11 @@ Usage: atspi_client.py tree | field | roundtrip OPENED_FILE | portalpick RRGGBB
              box's description back, then presses a link; fails with a message on any step.
   portalpick presses the color box, then Pick Screen Color, and expects the dialog to take
              RRGGBB (what the desktop's portal answers) without closing; then OK, and the code.
+  dialog     goes through the color dialog by keyboard (keys typed with xdotool) and checks
+             the events a screen reader speaks from: the focus on each swatch with its place,
+             the sliders' new values, the notifications of what was added and picked.
 """
+import subprocess
 import sys
 import time
 
@@ -27,14 +31,27 @@ def fail(message):
     sys.exit(1)
 
 
+def pump():
+    """Delivers the events that have come in to the listeners."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
 def wait_for(what, find, seconds=30):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
+        pump()
         found = find()
         if found:
             return found
         time.sleep(0.05)
     fail("timed out after %d s waiting for %s" % (seconds, what))
+
+
+def told_code(code):
+    """RRGGBB as assistive tools are told it, in pairs ("80 00 00"), before the color's name."""
+    return " ".join(code[i:i + 2] for i in (0, 2, 4)) + ","
 
 
 def application():
@@ -183,7 +200,7 @@ def field():
                    lambda e: e == ("object:text-changed:insert", 4, 2, "80"))
     wait_for_event(events, "the field to report the caret after them",
                    lambda e: e[0] == "object:text-caret-moved" and e[1] == 6)
-    wait_for("the box to show " + edited, lambda: box.description.startswith(edited))
+    wait_for("the box to show " + edited, lambda: box.description.startswith(told_code(edited)))
     pyatspi.Registry.deregisterEventListener(record, "object:text-changed", "object:text-caret-moved")
     for event in events:
         print("atspi: event %s" % (event,))
@@ -202,7 +219,7 @@ def roundtrip(opened_file):
     label = find(main, "label", "Html Color:")
     if "labelled by Html Color:" not in relations(field) or "label for" not in relations(label):
         fail("the field is not labelled by 'Html Color:': %s / %s" % (relations(field), relations(label)))
-    if box.description != "FFFFFF, white":
+    if box.description != "FF FF FF, white":
         fail("the box says '%s' at start" % box.description)
 
     do_action(box, "press")
@@ -212,13 +229,13 @@ def roundtrip(opened_file):
     basic = find(dialog, "list", "Basic colors")
     if basic is None or basic.childCount != 48:
         fail("the basic colors are not a list of 48")
-    red = find(basic, "list item", "FF0000, red")
+    red = find(basic, "list item", "FF 00 00, red")
     if red is None:
-        fail("no basic color 'FF0000, red'")
+        fail("no basic color 'FF 00 00, red'")
     do_action(red, "press")
     wait_for("the red swatch to be selected", lambda: red.getState().contains(pyatspi.STATE_SELECTED))
     preview = find(dialog, "label", "Selected color")
-    if preview is None or preview.description != "FF0000, red":
+    if preview is None or preview.description != "FF 00 00, red":
         fail("the preview says '%s'" % (preview.description if preview else None))
     for name in ("Hue and saturation", "Lightness"):
         plane = find(dialog, "slider", name)
@@ -235,7 +252,7 @@ def roundtrip(opened_file):
     do_action(find(dialog, "push button", "OK"), "press")
     wait_for("the dialog to close", lambda: window(app, "Color") is None)
     wait_for("the code FF0000", lambda: text_of(field) == "FF0000")
-    wait_for("the box to say red", lambda: box.description == "FF0000, red")
+    wait_for("the box to say red", lambda: box.description == "FF 00 00, red")
     end = time.monotonic() + 5
     while not announced and time.monotonic() < end:
         pyatspi.Registry.pumpQueuedEvents()
@@ -268,7 +285,7 @@ def portalpick(code):
     do_action(pick, "press")
     preview = find(dialog, "label", "Selected color")
     wait_for("the dialog to take the portal's color",
-             lambda: preview.description.startswith(code))
+             lambda: preview.description.startswith(told_code(code)))
     if window(app, "Color") is None:
         fail("picking closed the dialog")
     do_action(find(dialog, "push button", "OK"), "press")
@@ -276,11 +293,135 @@ def portalpick(code):
     print("atspi: picked %s through the portal" % code)
 
 
+class Heard:
+    """The events of the kinds given from now on, each read as it comes: the source's role,
+    name, description, place in its parent (index, count, parent's name) and the event's
+    detail."""
+
+    def __init__(self, *kinds):
+        self.events = []
+        for kind in kinds:
+            pyatspi.Registry.registerEventListener(self.record, kind)
+
+    def record(self, event):
+        source = event.source
+        if source is None:
+            return
+        parent = source.parent
+        self.events.append({
+            "type": event.type, "detail": event.detail1, "role": source.getRoleName(),
+            "name": source.name, "description": source.description,
+            "place": (source.getIndexInParent(), parent.childCount if parent else 0,
+                      parent.name if parent else ""),
+            "focused": source.getState().contains(pyatspi.STATE_FOCUSED),
+            "selected": source.getState().contains(pyatspi.STATE_SELECTED),
+        })
+
+    def last(self, kind):
+        matching = [e for e in self.events if e["type"] == kind and
+                    (kind != "object:state-changed:focused" or e["detail"] == 1)]
+        return matching[-1] if matching else None
+
+    def since(self, mark, kind, name):
+        return [e for e in self.events[mark:] if e["type"] == kind and e["name"] == name]
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
+
+
+def dialog():
+    app = wait_for("the program on the accessibility bus", application, 60)
+    main = wait_for("the main window", lambda: window(app, "Tessaro"))
+    box = wait_for("the color box", lambda: find(main, "push button", "Color box"))
+    heard = Heard("object:state-changed:focused", "object:property-change:accessible-description",
+                  "object:property-change:accessible-value", "object:state-changed:showing")
+    focus = "object:state-changed:focused"
+    described = "object:property-change:accessible-description"
+    valued = "object:property-change:accessible-value"
+
+    def announced(mark, message):
+        """Whether a notification showed with the message since the mark: a reader speaks it
+        wherever the focus is."""
+        return any(e["role"] == "notification" and e["detail"] == 1 and e["name"] == message
+                   for e in heard.events[mark:] if e["type"] == "object:state-changed:showing")
+
+    def expect_focus(what, name, place):
+        def there():
+            e = heard.last(focus)
+            return e and e["role"] == "list item" and e["name"] == name and e["place"] == place \
+                and e["focused"]
+        wait_for("the focus on %s (%s, %d of %d in %s); last focus: %s"
+                 % (what, name, place[0] + 1, place[1], place[2], heard.last(focus)), there)
+
+    # The dialog opens on the box's red (the round trip's), and the focus moves as the keys go.
+    do_action(box, "press")
+    dialog = wait_for("the color dialog", lambda: window(app, "Color"))
+    expect_focus("the basic swatch of the box's color", "FF 00 00, red", (16, 48, "Basic colors"))
+    keys("Right")
+    expect_focus("the swatch to the right", "FF 80 00, orange", (17, 48, "Basic colors"))
+    if not heard.last(focus)["selected"]:
+        fail("the swatch moved onto is not selected")
+    keys("Tab")
+    expect_focus("the first custom color", "Empty", (0, 16, "Custom colors"))
+
+    # Each slider tells a move as a new value (the hue and saturation field's is the coordinate
+    # that moved), and says it in its description.
+    for name, key, value, said in (("Hue and saturation", "Down", 254, "Hue 30, saturation 254"),
+                                   ("Lightness", "Down", 127, "Lightness 127")):
+        mark = len(heard.events)
+        keys("Tab")
+        wait_for("the focus on the %s slider" % name,
+                 lambda: (heard.last(focus) or {}).get("name") == name)
+        keys(key)
+        wait_for("the %s slider to tell its new value" % name,
+                 lambda: heard.since(mark, valued, name))
+        slider = find(dialog, "slider", name)
+        if slider.queryValue().currentValue != value:
+            fail("the %s slider's value is %s, not %d"
+                 % (name, slider.queryValue().currentValue, value))
+        wait_for("the %s slider to say '%s'; it said %s"
+                 % (name, said, [e["description"] for e in heard.since(mark, described, name)]),
+                 lambda: any(e["description"] == said for e in heard.since(mark, described, name)))
+
+    # Adding announces what was added where, and the slot filled is the current one.
+    preview = find(dialog, "label", "Selected color")
+    added = preview.description
+    mark = len(heard.events)
+    keys("alt+a")
+    said = "Added %s to custom color 1" % added
+    wait_for("the dialog to announce '%s'" % said, lambda: announced(mark, said))
+    custom = find(dialog, "list", "Custom colors")
+    slot = custom.getChildAtIndex(0)
+    if slot.name != added or not slot.getState().contains(pyatspi.STATE_SELECTED):
+        fail("the first custom color is '%s', selected: %s"
+             % (slot.name, slot.getState().contains(pyatspi.STATE_SELECTED)))
+
+    # Picking takes the focus to its button, announces the color under the pointer once it
+    # rests, then what it took.
+    extents = slot.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(extents.x + extents.width // 2),
+                    str(extents.y + extents.height // 2)], check=True)
+    mark = len(heard.events)
+    keys("alt+p")
+    wait_for("the focus on Pick Screen Color",
+             lambda: (heard.last(focus) or {}).get("name") == "Pick Screen Color")
+    wait_for("the dialog to announce the color under the pointer, '%s'" % added,
+             lambda: announced(mark, added))
+    subprocess.run(["xdotool", "click", "1"], check=True)
+    wait_for("the dialog to announce what it took", lambda: announced(mark, "Picked " + added))
+    keys("Escape")
+    wait_for("the dialog to close", lambda: window(app, "Color") is None)
+    print("atspi: the dialog told the focus, the values and what was done")
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "tree":
         tree()
     elif sys.argv[1] == "field":
         field()
+    elif sys.argv[1] == "dialog":
+        dialog()
     elif sys.argv[1] == "portalpick":
         portalpick(sys.argv[2])
     else:
