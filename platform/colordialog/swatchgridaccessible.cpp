@@ -26,7 +26,13 @@ public:
     QAccessibleInterface* focusChild() const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !isValid())
+        if (!isValid())
+            return {};
+        // Where the swatch is, in its description: a screen reader says a focused item's
+        // description after its name, but its place in the list only when asked.
+        if (t == QAccessible::Description)
+            return SwatchGrid::tr("%1 of %2").arg(m_index + 1).arg(m_grid->swatches().size());
+        if (t != QAccessible::Name)
             return {};
         const std::optional<QColor>& color = m_grid->swatches()[m_index];
         return color ? describeColor(*color) : SwatchGrid::tr("Empty");

@@ -45,13 +45,16 @@ speech_mark
 xdotool key space
 wait_for_window dialog '^Color' "the color dialog"
 wait_for_speech "the dialog opening" '^Color dialog'
-wait_for_speech "the current swatch on entering the basic colors" '[0-9A-F]{2} [0-9A-F]{2} [0-9A-F]{2}'
+wait_for_speech "the current swatch on entering the basic colors" '^[0-9A-F]{2} [0-9A-F]{2} [0-9A-F]{2}, [a-z]'
+wait_for_speech "the current swatch's place" '^[0-9]+ of 48\.$'
+entered=$(spoken | grep -E -m1 '^[0-9]+ of 48\.$' | cut -d' ' -f1)
 show_spoken "Space on the color box"
 
 # An arrow moves to another swatch: its name and where it is.
 speech_mark
 xdotool key Right
-wait_for_speech "the next swatch" '[0-9A-F]{2} [0-9A-F]{2} [0-9A-F]{2}, [a-z].*[0-9]+ of 48'
+wait_for_speech "the next swatch" '^[0-9A-F]{2} [0-9A-F]{2} [0-9A-F]{2}, [a-z]'
+wait_for_speech "the next swatch's place" "^$((entered + 1)) of 48\.\$"
 show_spoken "Right arrow in the basic colors"
 
 # OK (Enter) takes the swatch: the dialog goes, focus is back on the box, and the new code is
