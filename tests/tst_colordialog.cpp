@@ -51,9 +51,10 @@ qsizetype toldCount(QAccessible::Event type, const QObject* object) {
 
 // The object and child of the last focus event: where a screen reader's focus is.
 std::pair<QObject*, int> lastFocus() {
-    for (auto it = told().crbegin(); it != told().crend(); ++it)
-        if (it->type == QAccessible::Focus)
-            return {it->object, it->child};
+    const auto& events = told();
+    for (qsizetype i = events.size() - 1; i >= 0; --i)
+        if (events[i].type == QAccessible::Focus)
+            return {events[i].object, events[i].child};
     return {nullptr, -1};
 }
 

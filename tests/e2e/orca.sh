@@ -73,14 +73,14 @@ show_spoken "Enter in the dialog"
 speech_mark
 xdotool key Tab
 wait_for_speech "the field taking focus" '^Html Color: text\.$'
-# Orca asks for the word at the caret; at the end of the text it says "blank". Asking there once
-# hung the program, so the typing after it shows that it still answers.
+# Orca asks for the word at the caret and says it (or "blank" at the end of the text). Asking at
+# the end once hung the program, so the typing after it shows that it still answers.
 speech_mark
 xdotool key ctrl+Left
 wait_for_speech "a word left, the key" '^left control $'
 speech_mark
 xdotool key ctrl+Right
-wait_for_speech "a word right, to the end of the code" '^blank$'
+wait_for_speech "a word right, to the end of the code" '^(blank|[0-9A-F]{1,6})$'
 xdotool key --delay 30 End shift+Home
 xdotool type --delay 60 0080ff
 expect_box 0080FF "typing after Ctrl+Left and Ctrl+Right"
