@@ -184,7 +184,9 @@ void tst_colorpicking::realDialogGivenUpChangesNothing() {
     QFETCH(QString, how);
     bool closed = false;
     QVERIFY(openRealDialog([&](ColorPickerDialog& dialog) {
-        // Move the selection first, by keyboard, as a user would.
+        // Move the selection first, by keyboard, as a user would: once the dialog has the
+        // focus, which a busy machine gives it late.
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QVERIFY(dialog.color() != clBlack);
