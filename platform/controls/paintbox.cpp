@@ -1,6 +1,7 @@
 #include "paintbox.h"
 
 #include "accessiblecontrols.h"
+#include "activationkey.h"
 #include "controlproperties.h"
 
 #include "edit.h"
@@ -46,9 +47,7 @@ void TPaintBox::paintEvent(QPaintEvent*) {
 }
 
 void TPaintBox::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        !event->isAutoRepeat() && OnClick) {
+    if (isActivationKey(*event) && OnClick) {
         OnClick(this);
         return;
     }

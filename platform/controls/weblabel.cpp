@@ -1,6 +1,7 @@
 #include "weblabel.h"
 
 #include "accessiblecontrols.h"
+#include "activationkey.h"
 #include "controlproperties.h"
 
 #include <QDesktopServices>
@@ -30,9 +31,7 @@ void TWEBLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TWEBLabel::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        !event->isAutoRepeat()) {
+    if (isActivationKey(*event)) {
         open();
         return;
     }
