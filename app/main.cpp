@@ -6,6 +6,8 @@ int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
     Application->Initialize();
     Application->SetTitle(QStringLiteral("Tessaro"));
+    Application->SetDesktopId(QStringLiteral(TESSARO_DESKTOP_ID));
+    Application->SetIconFile(QStringLiteral(":/mainicon.xpm"));
     Application->CreateForm(Form1);
     return Application->Run();
 }

@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
     PaintCounter counter;
     form.PaintBox1->installEventFilter(&counter);
-    TColorDialog::setScriptedAnswer([&](ColorDialogSession& session) {
+    form.ColorDialog1->setScriptedAnswer([&](ColorDialogSession& session) {
         ColorPickerDialog dialog(session, &form);
         dialog.setColor(session.color ^ 0x010101);
         dialog.addToCustomColors();

@@ -1,5 +1,6 @@
 #include "csscolor.h"
 
+#include "hexdigits.h"
 #include "misc.h"
 
 #include <algorithm>
@@ -27,21 +28,13 @@ std::string lowerAscii(std::u32string_view text, bool& ascii) {
     return out;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 std::optional<TColor> fromHash(std::string_view digits) {
     const std::size_t n = digits.size();
     if (n != 3 && n != 4 && n != 6 && n != 8)
         return std::nullopt;
     int v[8];
     for (std::size_t i = 0; i < n; ++i)
-        if ((v[i] = hexValue(digits[i])) < 0)
+        if ((v[i] = hexDigitValue(char32_t(digits[i]))) < 0)
             return std::nullopt;
     if (n <= 4) // each digit doubled; the fourth is alpha
         return RGB(v[0] * 17, v[1] * 17, v[2] * 17);

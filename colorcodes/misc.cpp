@@ -1,28 +1,10 @@
 #include "misc.h"
 
+#include "hexdigits.h"
+
 #include <algorithm>
-#include <array>
 
 namespace {
-
-// Only the ASCII digits and letters count: no locale, no other scripts' digits.
-constexpr auto kDigitValues = [] {
-    std::array<std::int8_t, 128> values{};
-    values.fill(-1);
-    for (int i = 0; i < 10; ++i)
-        values['0' + i] = std::int8_t(i);
-    for (int i = 0; i < 6; ++i)
-        values['A' + i] = values['a' + i] = std::int8_t(10 + i);
-    return values;
-}();
-
-int hexDigitValue(char32_t c) {
-    return c < kDigitValues.size() ? kDigitValues[c] : -1;
-}
-
-char32_t upperHexDigit(int value) {
-    return U"0123456789ABCDEF"[value & 0xF];
-}
 
 // Characters from and to (counting from 1), clipped to the text as it is.
 std::u32string_view characters(std::u32string_view text, std::size_t from, std::size_t to) {
@@ -59,8 +41,8 @@ std::u32string ColorToHtml(TColor Color) {
     std::u32string code(6, U'0');
     const int bytes[] = {GetRValue(Color), GetGValue(Color), GetBValue(Color)};
     for (int i = 0; i < 3; ++i) {
-        code[2 * i] = upperHexDigit(bytes[i] >> 4);
-        code[2 * i + 1] = upperHexDigit(bytes[i]);
+        code[2 * i] = hexDigitFor(bytes[i] >> 4);
+        code[2 * i + 1] = hexDigitFor(bytes[i]);
     }
     return code;
 }

@@ -1,6 +1,7 @@
 #include "pastedcode.h"
 
 #include "csscolor.h"
+#include "hexdigits.h"
 #include "misc.h"
 
 namespace {
@@ -11,12 +12,10 @@ bool isWhiteSpace(char32_t c) {
            (c >= U'\u2000' && c <= U'\u200A') || c == U'\u202F' || c == U'\u205F' || c == U'\u0085';
 }
 
-char32_t upperHexDigit(char32_t c) {
-    if (c >= U'0' && c <= U'9')
-        return c;
-    if (c >= U'a' && c <= U'f')
-        c -= U'a' - U'A';
-    return c >= U'A' && c <= U'F' ? c : 0;
+// The digit in upper case, or 0 for a character that is none.
+char32_t upperCaseDigit(char32_t c) {
+    const int value = hexDigitValue(c);
+    return value < 0 ? 0 : hexDigitFor(value);
 }
 
 } // namespace
@@ -33,7 +32,7 @@ std::optional<std::u32string> codeInPastedText(std::u32string_view text) {
         std::u32string code(digits);
         bool allDigits = true;
         for (char32_t& c : code)
-            allDigits = allDigits && (c = upperHexDigit(c));
+            allDigits = allDigits && (c = upperCaseDigit(c));
         if (allDigits)
             return code;
     }

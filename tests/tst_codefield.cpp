@@ -160,10 +160,7 @@ void tst_codefield::inputMethodTextIsFiltered() {
 void tst_codefield::pasteFromContextMenu(const QString& clipboard) {
     QGuiApplication::clipboard()->setText(clipboard);
     std::unique_ptr<QMenu> menu(window.form->Edit1->createContextMenu());
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text().startsWith(QLineEdit::tr("&Paste")))
-            paste = action;
+    auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
     QVERIFY(paste);
     paste->trigger();
 }
@@ -220,9 +217,9 @@ void tst_codefield::contextMenuPaste() {
 void tst_codefield::undoRunsTheChangeHandler() {
     const auto undoFromContextMenu = [this] {
         std::unique_ptr<QMenu> menu(window.form->Edit1->createContextMenu());
-        for (QAction* action : menu->actions())
-            if (action->text().startsWith(QLineEdit::tr("&Undo")) && action->isEnabled())
-                action->trigger();
+        auto* undo = menu->findChild<QAction*>(QStringLiteral("edit-undo"));
+        if (undo && undo->isEnabled())
+            undo->trigger();
     };
     undoFromContextMenu(); // nothing to undo yet
     expectField("FFFFFF", std::nullopt);
@@ -306,7 +303,7 @@ void tst_codefield::copyAsPutsTheCodeInEachNotation() {
     QVERIFY(copyAs);
     // Right after the field's own Copy, which still copies the six characters.
     QCOMPARE(order.indexOf(copyAs->menuAction()->text()),
-             order.indexOf(QLineEdit::tr("&Copy")) + 1);
+             order.indexOf(menu->findChild<QAction*>(QStringLiteral("edit-copy"))->text()) + 1);
     const QList<QAction*> entries = copyAs->actions();
     if (copies.isEmpty()) {
         for (QAction* entry : entries)
@@ -325,7 +322,7 @@ void tst_codefield::copyAsPutsTheCodeInEachNotation() {
 
 void tst_codefield::dragFromTheBoxIsNoClick() {
     int openings = 0;
-    TColorDialog::setScriptedAnswer([&](ColorDialogSession&) {
+    window.form->ColorDialog1->setScriptedAnswer([&](ColorDialogSession&) {
         ++openings;
         return std::nullopt;
     });
@@ -344,7 +341,6 @@ void tst_codefield::dragFromTheBoxIsNoClick() {
     QCoreApplication::sendEvent(box, &nudge);
     QTest::mouseRelease(box, Qt::LeftButton, {}, from + QPoint(1, 0));
     QCOMPARE(openings, 1);
-    TColorDialog::setScriptedAnswer({});
 }
 
 void tst_codefield::droppedColorEntersItsCode_data() {
@@ -413,9 +409,8 @@ void tst_codefield::aCompleteCodeIsAnnounced() {
         form.Edit1->selectAll();
         form.Edit1->insertUntyped(QStringLiteral("#") + code);
     } else {
-        TColorDialog::setScriptedAnswer([color](ColorDialogSession&) { return color; });
+        form.ColorDialog1->setScriptedAnswer([color](ColorDialogSession&) { return color; });
         QTest::mouseClick(form.PaintBox1, Qt::LeftButton);
-        TColorDialog::setScriptedAnswer({});
     }
     QCOMPARE(form.Edit1->text(), code);
     auto* notification = form.findChild<QWidget*>(QStringLiteral("announcement"));

@@ -17,10 +17,7 @@ private slots:
         window.create();
         openings.clear();
     }
-    void cleanup() {
-        TColorDialog::setScriptedAnswer({});
-        window.destroy();
-    }
+    void cleanup() { window.destroy(); }
 
     void acceptedColorFillsBoxAndField_data();
     void acceptedColorFillsBoxAndField();
@@ -67,7 +64,7 @@ private:
     // Clicks the color box; the dialog answers with `answer` and records what it opened on.
     void pick(std::optional<TColor> answer,
               const std::function<void(ColorDialogSession&)>& change = {}) {
-        TColorDialog::setScriptedAnswer([=, this](ColorDialogSession& session) {
+        window.form->ColorDialog1->setScriptedAnswer([=, this](ColorDialogSession& session) {
             openings << session;
             if (change)
                 change(session);

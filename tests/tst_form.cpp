@@ -4,7 +4,10 @@
 #include "layouterror.h"
 #include "windowplacement.h"
 
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -14,6 +17,15 @@ QString realLayout() {
     if (!file.open(QIODevice::ReadOnly))
         qFatal("the layout resource is missing");
     return QString::fromUtf8(file.readAll());
+}
+
+// The first capture of each line of the layout that matches the pattern, in file order.
+QStringList layoutNames(const QString& layout, const QString& pattern) {
+    QStringList names;
+    const QRegularExpression line(pattern, QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& match : line.globalMatch(layout))
+        names << match.captured(1);
+    return names;
 }
 
 // The line of the last place where fragment stands.
@@ -39,6 +51,27 @@ public:
     QString layoutPath() const override { return {}; }
 };
 
+// A box and two fields, of which the second takes the colors dropped on the box.
+class TTwoFieldForm : public TForm {
+public:
+    TPaintBox* PaintBox1 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TEdit* Edit2 = nullptr;
+    QList<std::pair<QObject*, TColor>> dropped;
+
+    void FieldDropColor(TObject* Sender, TColor Color) { dropped.append({Sender, Color}); }
+
+    const FormBindings& bindings() const override {
+        static const FormBindings table{
+            QStringLiteral("TTwoFieldForm"),
+            {field("PaintBox1", &TTwoFieldForm::PaintBox1), field("Edit1", &TTwoFieldForm::Edit1),
+             field("Edit2", &TTwoFieldForm::Edit2)},
+            {handler("FieldDropColor", &TTwoFieldForm::FieldDropColor)}};
+        return table;
+    }
+    QString layoutPath() const override { return {}; }
+};
+
 } // namespace
 
 class tst_form : public QObject {
@@ -48,6 +81,7 @@ private slots:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void realLayoutBindsEveryFieldAndHandler();
     void initialTextIsSetBeforeTheChangeHandlerIsBound();
+    void boxHandsDroppedColorsToItsDropTarget();
     void brokenLayoutIsAnError_data();
     void brokenLayoutIsAnError();
     void windowMovesInJustFarEnoughToBeWhole_data();
@@ -67,27 +101,74 @@ void tst_form::realLayoutBindsEveryFieldAndHandler() {
     }
     for (const HandlerBinding& h : bindings.handlers)
         handlers << h.name;
-    QCOMPARE(fields,
-             QStringList({"ColorDialog1", "Panel1", "PaintBox1", "Edit1", "Bevel1", "Label1",
-                          "Label2", "Bevel2", "Label3", "WEBLabel1", "WEBLabel2", "Label4"}));
-    QCOMPARE(handlers, QStringList({"PaintBox1Click", "Edit1Change", "Edit1KeyPress",
-                                    "PaintBox1Paint", "FormCreate"}));
+    // The form has a field for every component of its layout and a handler for every event
+    // there, and nothing more.
+    const QString layout = realLayout();
+    QStringList components = layoutNames(layout, QStringLiteral(R"(^ +object (\w+):)"));
+    QStringList events = layoutNames(layout, QStringLiteral(R"(^ *On\w+ = (\w+)$)"));
+    fields.sort();
+    components.sort();
+    handlers.sort();
+    events.sort();
+    events.removeDuplicates();
+    QCOMPARE(fields, components);
+    QCOMPARE(handlers, events);
 
     QVERIFY(form.OnCreate);
     QVERIFY(form.PaintBox1->OnClick);
     QVERIFY(form.PaintBox1->OnPaint);
+    QCOMPARE(form.PaintBox1->DropTarget, form.Edit1);
     QVERIFY(form.Edit1->OnChange);
     QVERIFY(form.Edit1->OnKeyPress);
+    QVERIFY(form.Edit1->OnTextEnter);
+    QVERIFY(form.Edit1->OnContextPopup);
+    QVERIFY(form.Edit1->OnDropColor);
     QCOMPARE(form.PaintBox1->parentWidget(), form.Panel1);
     QCOMPARE(form.ColorDialog1->parent(), &form);
 
     // Creation order is drawing order: later controls lie over earlier ones.
-    QStringList order;
+    QStringList order, layoutOrder;
     for (QObject* child : form.children())
         if (child->isWidgetType())
             order << child->objectName();
-    QCOMPARE(order, QStringList({"Bevel2", "Bevel1", "Label1", "Label2", "Label3", "WEBLabel1",
-                                 "WEBLabel2", "Label4", "Panel1", "Edit1"}));
+    for (const QString& name : layoutNames(layout, QStringLiteral(R"(^  object (\w+):)")))
+        if (form.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
+            layoutOrder << name;
+    QCOMPARE(order, layoutOrder);
+    QCOMPARE(order.size(), 10);
+}
+
+// Which field takes a color dropped on the box is the layout's to say, however many a form has.
+void tst_form::boxHandsDroppedColorsToItsDropTarget() {
+    TTwoFieldForm form;
+    form.createFromLayout(
+        QStringLiteral("object Form: TTwoFieldForm\n"
+                       "  object PaintBox1: TPaintBox\n"
+                       "    Width = 40\n    Height = 40\n"
+                       "    DropTarget = Edit2\n"
+                       "  end\n"
+                       "  object Edit1: TEdit\n    OnDropColor = FieldDropColor\n  end\n"
+                       "  object Edit2: TEdit\n    OnDropColor = FieldDropColor\n  end\n"
+                       "end\n"),
+        QStringLiteral("two fields"));
+    QMimeData mime;
+    mime.setColorData(QColor(0x12, 0x34, 0x56));
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(form.PaintBox1, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(form.PaintBox1, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(form.dropped.size(), 1);
+    QCOMPARE(form.dropped.first().first, form.Edit2);
+    QCOMPARE(form.dropped.first().second, RGB(0x12, 0x34, 0x56));
+
+    // A field without a handler for dropped colors takes none, and neither does a box that
+    // hands them to it.
+    form.Edit2->OnDropColor = nullptr;
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(form.PaintBox1, &refused);
+    QVERIFY(!refused.isAccepted());
 }
 
 void tst_form::initialTextIsSetBeforeTheChangeHandlerIsBound() {
@@ -208,6 +289,14 @@ void tst_form::brokenLayoutIsAnError_data() {
         << "FocusControl = ColorDialog1"
         << "FocusControl cannot name 'ColorDialog1'"
         << "FocusControl = ColorDialog1";
+    QTest::newRow("drop target that is no field") << "DropTarget = Edit1"
+                                                  << "DropTarget = Label1"
+                                                  << "DropTarget cannot name 'Label1'"
+                                                  << "DropTarget = Label1";
+    QTest::newRow("color dialog folded") << "Options = [cdFullOpen, cdSolidColor]"
+                                         << "Options = [cdSolidColor]"
+                                         << "Options without cdFullOpen is not supported"
+                                         << "Options = [cdSolidColor]";
     QTest::newRow("link to something else") << "'https://www.example.org/'"
                                             << "'file:///etc/passwd'"
                                             << "is not a mailto: or web address"

@@ -101,8 +101,8 @@ void tst_screenpicker::portalAnswers() {
     startPortal(standIn, portal);
     if (QTest::currentTestFailed())
         return;
-    PortalColorPicker::setTimeout(timeout);
     PortalColorPicker picker;
+    picker.setTimeout(timeout);
     QSignalSpy finished(&picker, &PortalColorPicker::finished);
     picker.pick();
     if (giveUp) {

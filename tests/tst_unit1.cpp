@@ -49,8 +49,7 @@ private slots:
     void uncoveredBoxShowsTheCurrentColor_data();
     void uncoveredBoxShowsTheCurrentColor();
     void linkLabelsLookLikeLinks();
-    void canvasKnowsWhenItShowsOneColor_data();
-    void canvasKnowsWhenItShowsOneColor();
+    void boxDescribesTheShownColorWhateverIsDrawn();
     void assistiveToolsReadAndUseTheWindow();
     void captionsDrawInTheirFontColor_data();
     void captionsDrawInTheirFontColor();
@@ -196,12 +195,12 @@ void tst_unit1::keysActivateTheBoxAndTheLinks() {
     for (const char* scheme : {"mailto", "https"})
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &recorder, "open");
     int opened = 0;
-    TColorDialog::setScriptedAnswer([&opened](ColorDialogSession&) {
+    form.ColorDialog1->setScriptedAnswer([&opened](ColorDialogSession&) {
         ++opened;
         return RGB(0x33, 0x66, 0x99);
     });
     QTest::keyClick(target, Qt::Key(key));
-    TColorDialog::setScriptedAnswer({});
+    form.ColorDialog1->setScriptedAnswer({});
     for (const char* scheme : {"mailto", "https"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 
@@ -324,11 +323,11 @@ void tst_unit1::assistiveToolsReadAndUseTheWindow() {
 
     // The box's press does what a click does, once the tool has had its answer. (That the new
     // colour is announced is read through AT-SPI: offscreen, Qt sends no accessibility events.)
-    TColorDialog::setScriptedAnswer([](ColorDialogSession&) { return RGB(255, 0, 0); });
+    form.ColorDialog1->setScriptedAnswer([](ColorDialogSession&) { return RGB(255, 0, 0); });
     box->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(CurrentColor, clWhite);
     QTRY_COMPARE(CurrentColor, RGB(255, 0, 0));
-    TColorDialog::setScriptedAnswer({});
+    form.ColorDialog1->setScriptedAnswer({});
     QCOMPARE(box->text(QAccessible::Description), QStringLiteral("FF 00 00, red"));
 
     for (TWEBLabel* link : {form.WEBLabel1, form.WEBLabel2}) {
@@ -349,31 +348,22 @@ void tst_unit1::assistiveToolsReadAndUseTheWindow() {
         QVERIFY(QAccessible::queryAccessibleInterface(bevel)->state().invisible);
 }
 
-void tst_unit1::canvasKnowsWhenItShowsOneColor_data() {
-    QTest::addColumn<QRect>("second"); // a rectangle drawn over a whole-picture fill of red
-    QTest::addColumn<TColor>("brush"); // its brush, with a red pen
-    QTest::addColumn<bool>("oneColor");
-
-    QTest::newRow("all of it again, red") << QRect(0, 0, 20, 10) << clRed << true;
-    QTest::newRow("all of it, a blue interior") << QRect(0, 0, 20, 10) << clBlue << false;
-    QTest::newRow("part of it, red") << QRect(2, 2, 5, 5) << clRed << false;
-}
-
-// The box's description for screen readers rests on this.
-void tst_unit1::canvasKnowsWhenItShowsOneColor() {
-    QFETCH(QRect, second);
-    QFETCH(TColor, brush);
-    QFETCH(bool, oneColor);
-    TCanvas canvas;
-    canvas.resizePicture(QSize(20, 10), 1);
-    QCOMPARE(canvas.uniformColor(), std::nullopt);
-    canvas.Pen.Color = clRed;
-    canvas.Brush.Color = clRed;
-    canvas.Rectangle(0, 0, 20, 10);
-    QCOMPARE(canvas.uniformColor(), std::optional<QColor>(Qt::red));
-    canvas.Brush.Color = brush;
-    canvas.Rectangle(second.left(), second.top(), second.right() + 1, second.bottom() + 1);
-    QCOMPARE(canvas.uniformColor().has_value(), oneColor);
+// What the box tells screen readers is the color the window shows, whatever else is drawn on
+// the box's canvas.
+void tst_unit1::boxDescribesTheShownColorWhateverIsDrawn() {
+    TForm1& form = *window.form;
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form.PaintBox1);
+    form.Edit1->selectAll();
+    QTest::keyClicks(form.Edit1, QStringLiteral("FF0000"));
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("FF 00 00, red"));
+    TCanvas& canvas = form.PaintBox1->Canvas;
+    canvas.Brush.Color = clBlue;
+    canvas.Pen.Color = clBlue;
+    canvas.Rectangle(2, 2, 10, 10);
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("FF 00 00, red"));
+    form.PaintBox1->repaint();
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("FF 00 00, red"));
+    QCOMPARE(form.PaintBox1->ShownColor(), std::optional<TColor>(clRed));
 }
 
 void tst_unit1::captionsDrawInTheirFontColor_data() {

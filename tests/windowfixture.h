@@ -2,6 +2,7 @@
 
 #include "Unit1.h"
 #include "paintcounter.h"
+#include "qtcolor.h"
 
 #include <QBackingStore>
 #include <QImage>
@@ -10,7 +11,7 @@
 #include <memory>
 
 inline QColor rgb(TColor color) {
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+    return toQColor(color);
 }
 
 // The main window as the program creates it, shown on the test platform's screen. Any Qt

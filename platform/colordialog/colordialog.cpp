@@ -5,26 +5,13 @@
 #include <QApplication>
 #include <QPointer>
 
-namespace {
-
-TColorDialog::Answer& scriptedAnswer() {
-    static TColorDialog::Answer answer;
-    return answer;
-}
-
-} // namespace
-
 TColorDialog::TColorDialog(QObject* owner) : QObject(owner) {}
-
-void TColorDialog::setScriptedAnswer(Answer answer) {
-    scriptedAnswer() = std::move(answer);
-}
 
 bool TColorDialog::Execute() {
     ColorDialogSession session{Color, CustomColors};
     std::optional<TColor> accepted;
-    if (scriptedAnswer()) {
-        accepted = scriptedAnswer()(session);
+    if (m_scriptedAnswer) {
+        accepted = m_scriptedAnswer(session);
     } else {
         // Modal for the whole program; the window that was active before is active again after.
         QPointer<QWidget> active = QApplication::activeWindow();
@@ -48,9 +35,13 @@ const ComponentClass& TColorDialog::componentClass() {
     static const ComponentClass cls = [] {
         ComponentClass c{QStringLiteral("TColorDialog"),
                          [](QWidget* parent) { return new TColorDialog(parent); }};
+        // The dialog always opens with its custom colour part shown, and its colours are
+        // always solid: a layout that asks for it to open folded cannot be honoured.
         c.property<TColorDialog>("Options", [](TColorDialog& d, const ValueReader& v) {
             d.Options =
                 v.toFlags<int>({{"cdFullOpen", cdFullOpen}, {"cdSolidColor", cdSolidColor}});
+            if (!(d.Options & cdFullOpen))
+                v.fail(QStringLiteral("Options without cdFullOpen is not supported"));
         });
         // Every dialog of this layer has sunken 3-D edges, so only the default is accepted.
         c.property<TColorDialog>("Ctl3D", [](TColorDialog&, const ValueReader& v) {

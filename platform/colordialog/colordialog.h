@@ -20,15 +20,20 @@ public:
     explicit TColorDialog(QObject* owner);
 
     TColor Color = clBlack;
-    int Options = 0;
+    // The dialog always opens full, with solid colours; a layout cannot ask for less.
+    int Options = cdFullOpen | cdSolidColor;
     std::array<std::optional<TColor>, 16> CustomColors;
 
     bool Execute();
 
-    // A stand-in for the user, for tests: answers each opening without showing the dialog,
-    // may change the session's custom colours, and returns the accepted colour or nothing.
+    // A stand-in for the user, for tests: answers each opening of this component without
+    // showing the dialog, may change the session's custom colours, and returns the accepted
+    // colour or nothing. It goes with the component.
     using Answer = std::function<std::optional<TColor>(ColorDialogSession& session)>;
-    static void setScriptedAnswer(Answer answer);
+    void setScriptedAnswer(Answer answer) { m_scriptedAnswer = std::move(answer); }
 
     static const ComponentClass& componentClass();
+
+private:
+    Answer m_scriptedAnswer;
 };

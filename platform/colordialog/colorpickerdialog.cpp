@@ -6,6 +6,7 @@
 #include "colordescription.h"
 #include "dialogplacement.h"
 #include "magnifier.h"
+#include "qtcolor.h"
 #include "screencolorpicker.h"
 #include "spectrumfield.h"
 #include "swatchgrid.h"
@@ -25,13 +26,6 @@ namespace {
 // Over the basic colours, at the dialog's top-left corner.
 constexpr QPoint kMagnifierPosition(8, 8);
 
-QColor toColor(TColor color) {
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-}
-TColor toTColor(const QColor& color) {
-    return RGB(color.red(), color.green(), color.blue());
-}
-
 } // namespace
 
 ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget* parent)
@@ -49,7 +43,7 @@ ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget*
     m_custom->setAccessibleName(tr("Custom colors"));
     QList<std::optional<QColor>> custom;
     for (const auto& c : session.customColors)
-        custom << (c ? std::optional<QColor>(toColor(*c)) : std::nullopt);
+        custom << (c ? std::optional<QColor>(toQColor(*c)) : std::nullopt);
     m_custom->setSwatches(custom);
 
     auto* basicLabel = new QLabel(tr("&Basic colors:"), this);
@@ -198,7 +192,7 @@ TColor ColorPickerDialog::color() const {
 }
 
 void ColorPickerDialog::setColor(TColor color) {
-    selectRgb(toColor(color & 0xFFFFFF));
+    selectRgb(toQColor(color & 0xFFFFFF));
 }
 
 std::array<std::optional<TColor>, 16> ColorPickerDialog::customColors() const {

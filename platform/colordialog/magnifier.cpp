@@ -1,6 +1,8 @@
 #include "magnifier.h"
 
 #include "colordescription.h"
+#include "misc.h"
+#include "qtcolor.h"
 
 #include <QPainter>
 
@@ -46,5 +48,5 @@ void Magnifier::paintEvent(QPaintEvent*) {
     painter.fillRect(at, at, kZoom, kZoom, taken);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QRect(side + 6, 0, width() - side - 6, side), Qt::AlignVCenter | Qt::AlignLeft,
-                     taken.name().mid(1).toUpper());
+                     QString::fromStdU32String(ColorToHtml(toTColor(taken))));
 }

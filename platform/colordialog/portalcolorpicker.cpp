@@ -17,16 +17,14 @@ const char* const kService = "org.freedesktop.portal.Desktop";
 const char* const kPath = "/org/freedesktop/portal/desktop";
 const char* const kScreenshot = "org.freedesktop.portal.Screenshot";
 const char* const kRequest = "org.freedesktop.portal.Request";
-
-int& timeoutMilliseconds() {
-    static int timeout = 120000;
-    return timeout;
-}
+// The user may be picking all this time.
+constexpr int kDefaultTimeout = 120000;
 
 } // namespace
 
 PortalColorPicker::PortalColorPicker(QObject* parent) : QObject(parent) {
     m_timeout.setSingleShot(true);
+    m_timeout.setInterval(kDefaultTimeout);
     connect(&m_timeout, &QTimer::timeout, this, &PortalColorPicker::cancel);
 }
 
@@ -46,7 +44,7 @@ bool PortalColorPicker::offered() {
 }
 
 void PortalColorPicker::setTimeout(int milliseconds) {
-    timeoutMilliseconds() = milliseconds;
+    m_timeout.setInterval(milliseconds);
 }
 
 void PortalColorPicker::pick() {
@@ -67,8 +65,8 @@ void PortalColorPicker::pick() {
         QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
                                        QLatin1String(kScreenshot), QStringLiteral("PickColor"));
     call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
-    m_timeout.start(timeoutMilliseconds());
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, timeoutMilliseconds()), this);
+    m_timeout.start();
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, m_timeout.interval()), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         w->deleteLater();
         if (QDBusPendingReply<QDBusObjectPath>(*w).isError())

@@ -18,8 +18,9 @@ public:
     // Whether the session's portal has PickColor (its Screenshot interface is version 2 or
     // later), asked of the portal each time, as it may start or go during a run.
     static bool offered();
-    // How long the portal may take before picking is given up; the user may be picking.
-    static void setTimeout(int milliseconds);
+    // How long the portal may take, from pick(), before picking is given up (two minutes
+    // unless set: the user may be picking).
+    void setTimeout(int milliseconds);
 
     void pick();
     void cancel();

@@ -29,7 +29,6 @@ public:
     static bool available() { return method() != Method::None; }
 
     void start();
-    bool picking() const { return m_picking; }
 
 signals:
     void hovered(const QColor& color);

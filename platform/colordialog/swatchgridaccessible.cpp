@@ -70,8 +70,6 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-    int index() const { return m_index; }
-
 private:
     QPointer<SwatchGrid> m_grid;
     int m_index;

@@ -10,7 +10,6 @@ void TCanvas::resizePicture(QSize size, qreal devicePixelRatio) {
     picture.setDevicePixelRatio(devicePixelRatio);
     picture.fill(Qt::transparent);
     m_picture = picture;
-    m_uniform.reset();
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -24,16 +23,6 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (Brush.Style == bsSolid)
         painter.fillRect(bounds.adjusted(1, 1, -1, -1), brush);
     painter.end();
-    // One colour is left only where the rectangle covers the picture and leaves no interior of
-    // another colour.
-    const bool covers =
-        bounds.contains(QRect(QPoint(0, 0), m_picture.deviceIndependentSize().toSize()));
-    const bool interiorOfPen =
-        Brush.Style == bsClear || brush == pen || bounds.width() <= 2 || bounds.height() <= 2;
-    if (covers && interiorOfPen)
-        m_uniform = pen;
-    else
-        m_uniform.reset();
     if (!m_insidePaint && m_drawnOutsidePaint)
         m_drawnOutsidePaint();
 }

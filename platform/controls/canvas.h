@@ -6,7 +6,6 @@
 #include <QPixmap>
 
 #include <functional>
-#include <optional>
 
 enum TBrushStyle { bsSolid, bsClear };
 
@@ -31,8 +30,6 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2);
 
     const QPixmap& picture() const { return m_picture; }
-    // The one colour of the whole picture, when the last drawing filled all of it with one.
-    std::optional<QColor> uniformColor() const { return m_uniform; }
     void resizePicture(QSize size, qreal devicePixelRatio);
 
     // Drawing between these belongs to a paint request; any other drawing calls the handler.
@@ -44,7 +41,6 @@ public:
 
 private:
     QPixmap m_picture;
-    std::optional<QColor> m_uniform;
     bool m_insidePaint = false;
     std::function<void()> m_drawnOutsidePaint;
 };

@@ -2,10 +2,8 @@
 
 #include "accessiblecontrols.h"
 #include "controlproperties.h"
-#include "csscolor.h"
 #include "keycharacters.h"
-#include "misc.h"
-#include "pastedcode.h"
+#include "qtcolor.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -145,13 +143,13 @@ void TEdit::insertFitted(QString text) {
 void TEdit::insertUntyped(const QString& pasted) {
     // Text arrives as the system's text strings do, ending at its first NUL character.
     const QString text = pasted.left(pasted.indexOf(QChar(0)));
-    if (PasteHashCodes) {
-        if (const auto code = codeInPastedText(text.toStdU32String())) {
-            insertFitted(QString::fromStdU32String(*code));
-            return;
-        }
+    if (!OnTextEnter) {
+        insertFitted(text);
+        return;
     }
-    insertFitted(text);
+    std::u32string entering = text.toStdU32String();
+    OnTextEnter(this, entering);
+    insertFitted(QString::fromStdU32String(entering));
 }
 
 void TEdit::pasteFrom(QClipboard::Mode mode) {
@@ -248,31 +246,33 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
 }
 
-void TEdit::enterDroppedColor(const QColor& color) {
-    if (isReadOnly())
-        return;
-    selectAll();
-    insertUntyped(color.name().toUpper());
+bool TEdit::takesColors() const {
+    return OnDropColor && !isReadOnly();
+}
+
+void TEdit::dropColor(TColor color) {
+    if (takesColors())
+        OnDropColor(this, color);
 }
 
 void TEdit::dragEnterEvent(QDragEnterEvent* event) {
     // The toolkit's field takes only text; a color dragged from another program may come alone.
-    if (PasteHashCodes && event->mimeData()->hasColor() && !isReadOnly())
+    if (takesColors() && event->mimeData()->hasColor())
         event->acceptProposedAction();
     else
         QLineEdit::dragEnterEvent(event);
 }
 
 void TEdit::dragMoveEvent(QDragMoveEvent* event) {
-    if (PasteHashCodes && event->mimeData()->hasColor() && !isReadOnly())
+    if (takesColors() && event->mimeData()->hasColor())
         event->acceptProposedAction();
     else
         QLineEdit::dragMoveEvent(event);
 }
 
 void TEdit::dropEvent(QDropEvent* event) {
-    if (PasteHashCodes && event->mimeData()->hasColor() && !isReadOnly()) {
-        enterDroppedColor(qvariant_cast<QColor>(event->mimeData()->colorData()));
+    if (takesColors() && event->mimeData()->hasColor()) {
+        dropColor(toTColor(qvariant_cast<QColor>(event->mimeData()->colorData())));
         event->acceptProposedAction();
         setFocus(Qt::MouseFocusReason);
         return;
@@ -288,56 +288,50 @@ void TEdit::dropEvent(QDropEvent* event) {
     setFocus(Qt::MouseFocusReason);
 }
 
-QMenu* TEdit::createContextMenu() {
-    QMenu* menu = createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-        const QString text = action->text();
-        const auto reconnect = [&](auto slot) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, slot);
-        };
-        if (text.startsWith(QLineEdit::tr("&Paste"))) {
-            reconnect([this] { pasteFrom(QClipboard::Clipboard); });
-        } else if (text.startsWith(QLineEdit::tr("Cu&t"))) {
-            reconnect([this] { edit([this] { cut(); }); });
-        } else if (text.startsWith(QLineEdit::tr("Delete"))) {
-            reconnect([this] { edit([this] { del(); }); });
-        } else if (text.startsWith(QLineEdit::tr("&Undo"))) {
-            action->setEnabled(m_canUndo && !isReadOnly());
-            reconnect([this] { Undo(); });
-        } else if (text.startsWith(QLineEdit::tr("&Redo"))) {
-            action->setVisible(false);
-        }
-        // The toolkit's shortcuts are characters here, which the field may drop: show none.
-        action->setText(text.section(QLatin1Char('\t'), 0, 0));
+namespace {
+
+// Names the toolkit's menu actions as later toolkit versions name them, so that they are found
+// by name, not by their text. Qt 6.4's field names none; its texts are those of QLineEdit::tr.
+void nameStandardActions(QMenu& menu) {
+    const std::pair<const char*, const char*> names[] = {
+        {"&Undo", "edit-undo"},      {"&Redo", "edit-redo"},   {"Cu&t", "edit-cut"},
+        {"&Copy", "edit-copy"},      {"&Paste", "edit-paste"}, {"Delete", "edit-delete"},
+        {"Select All", "select-all"}};
+    for (QAction* action : menu.actions()) {
+        if (!action->objectName().isEmpty())
+            continue;
+        const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+        for (const auto& [source, name] : names)
+            if (text == QLineEdit::tr(source))
+                action->setObjectName(QLatin1String(name));
     }
-    if (PasteHashCodes)
-        addCopyAsMenu(*menu);
-    return menu;
 }
 
-// After Copy, which copies the six characters: the code in the notations of the web.
-void TEdit::addCopyAsMenu(QMenu& menu) {
-    QAction* after = nullptr;
-    const QList<QAction*> actions = menu.actions();
-    for (qsizetype i = 0; i < actions.size(); ++i)
-        if (actions[i]->text().startsWith(QLineEdit::tr("&Copy")) && i + 1 < actions.size())
-            after = actions[i + 1];
-    auto* copyAs = new QMenu(tr("Copy &As"), &menu);
-    const std::u32string code = Text();
-    const bool complete = std::u32string_view(code.c_str()).size() == 6;
-    const TColor color = HtmlToColor(code);
-    for (const std::u32string& notation :
-         {ColorToCssHex(color), ColorToCssRgb(color), ColorToCssHsl(color)}) {
-        const QString text = QString::fromStdU32String(notation);
-        QAction* action = copyAs->addAction(complete ? text : tr("(no complete code)"));
-        action->setEnabled(complete);
-        connect(action, &QAction::triggered, this,
-                [text] { QGuiApplication::clipboard()->setText(text); });
-        if (!complete)
-            break;
-    }
-    menu.insertMenu(after, copyAs);
+} // namespace
+
+QMenu* TEdit::createContextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    nameStandardActions(*menu);
+    const auto reconnect = [this, menu](const char* name, auto slot) {
+        if (QAction* action = menu->findChild<QAction*>(QLatin1String(name))) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, slot);
+        }
+    };
+    reconnect("edit-paste", [this] { pasteFrom(QClipboard::Clipboard); });
+    reconnect("edit-cut", [this] { edit([this] { cut(); }); });
+    reconnect("edit-delete", [this] { edit([this] { del(); }); });
+    reconnect("edit-undo", [this] { Undo(); });
+    if (QAction* undo = menu->findChild<QAction*>(QStringLiteral("edit-undo")))
+        undo->setEnabled(m_canUndo && !isReadOnly());
+    if (QAction* redo = menu->findChild<QAction*>(QStringLiteral("edit-redo")))
+        redo->setVisible(false);
+    // The toolkit's shortcuts are characters here, which the field may drop: show none.
+    for (QAction* action : menu->actions())
+        action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
+    if (OnContextPopup)
+        OnContextPopup(this, *menu);
+    return menu;
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -376,10 +370,11 @@ const ComponentClass& TEdit::componentClass() {
             if (e.MaxLength < 0)
                 v.fail(QStringLiteral("MaxLength cannot be negative"));
         });
-        c.property<TEdit>("PasteHashCodes",
-                          [](TEdit& e, const ValueReader& v) { e.PasteHashCodes = v.toBool(); });
         c.event("OnChange", &TEdit::OnChange);
         c.event("OnKeyPress", &TEdit::OnKeyPress);
+        c.event("OnTextEnter", &TEdit::OnTextEnter);
+        c.event("OnContextPopup", &TEdit::OnContextPopup);
+        c.event("OnDropColor", &TEdit::OnDropColor);
         return c;
     }();
     return cls;

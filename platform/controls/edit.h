@@ -1,6 +1,7 @@
 #pragma once
 
 #include "componentclass.h"
+#include "tcolor.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -15,7 +16,7 @@ enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 // key combinations such as Ctrl+V produce, passes OnKeyPress first; a key set to 0 is dropped.
 // The control characters it lets through act as editing commands (backspace, select all, copy,
 // cut, paste, undo). Text that arrives without typing (paste, middle click, drop, an assistive
-// tool's edit) is not filtered.
+// tool's edit) does not pass OnKeyPress but OnTextEnter.
 // MaxLength counts characters, not UTF-16 units, and limits what the user enters, not SetText.
 // Undo has one level, as in the edit boxes this field stands in for: it swaps the text with the
 // one before the last edit, so a long session keeps no growing history.
@@ -29,22 +30,26 @@ public:
 
     TEditCharCase CharCase = ecNormal;
     int MaxLength = 0; // 0: no limit
-    // The field holds a color code: a pasted or dropped text that is one CSS color ("#RRGGBB",
-    // "rgb(0, 128, 255)", "teal", ...), with blanks around it, enters as its six digits; a
-    // dropped color enters as its code; the context menu copies the code as CSS writes it.
-    bool PasteHashCodes = false;
 
     TNotifyEvent OnChange;
     TKeyPressEvent OnKeyPress;
+    // Text that arrives without typing passes this first and enters as the handler leaves it.
+    TTextEnterEvent OnTextEnter;
+    // The context menu is about to open; the handler may add items to it.
+    TContextPopupEvent OnContextPopup;
+    // With a handler, the field takes colors dropped on it (or handed on to it, see dropColor)
+    // and leaves what they do to the handler.
+    TDropColorEvent OnDropColor;
 
-    // Enters text as a paste does: replacing the selection, case converted, cut to MaxLength.
+    // Enters text as a paste does: through OnTextEnter, replacing the selection, case
+    // converted, cut to MaxLength.
     void insertUntyped(const QString& text);
     void pasteFrom(QClipboard::Mode mode);
-    // Enters a color dropped on the field, or on another control that hands it on, in place of
-    // the whole text.
-    void enterDroppedColor(const QColor& color);
+    // Whether a dropped color would be taken, and taking it.
+    bool takesColors() const;
+    void dropColor(TColor color);
     // The field's usual context menu, whose Paste enters text like any other paste here and
-    // whose Undo is the field's own.
+    // whose Undo is the field's own, with what OnContextPopup adds.
     QMenu* createContextMenu();
     bool CanUndo() const { return m_canUndo; }
     void Undo();
@@ -62,7 +67,6 @@ protected:
 
 private:
     template <class Change> void edit(Change change);
-    void addCopyAsMenu(QMenu& menu);
     void keepWholeCharacters();
     void forgetToolkitHistory();
     void typeCharacter(char32_t key);

@@ -4,8 +4,9 @@
 #include "activationkey.h"
 #include "controlproperties.h"
 
-#include "edit.h"
+#include "csscolor.h"
 #include "focusring.h"
+#include "qtcolor.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -43,7 +44,6 @@ void TPaintBox::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, Canvas.picture());
     if (hasFocus())
         drawFocusRing(painter, rect().adjusted(3, 3, -3, -3));
-    reportShownColor();
 }
 
 void TPaintBox::keyPressEvent(QKeyEvent* event) {
@@ -54,16 +54,13 @@ void TPaintBox::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-std::optional<QColor> TPaintBox::shownColor() const {
-    return Canvas.uniformColor();
-}
-
-// A screen reader announces the new colour when the box's description changes.
-void TPaintBox::reportShownColor() {
-    const std::optional<QColor> shown = shownColor();
-    if (shown == m_reportedColor)
+void TPaintBox::SetShownColor(std::optional<TColor> color) {
+    if (color)
+        *color &= 0xFFFFFF;
+    if (color == m_shownColor)
         return;
-    m_reportedColor = shown;
+    m_shownColor = color;
+    // The box's description is the color: tools that read it learn of the change.
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
@@ -81,38 +78,37 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
-    const std::optional<QColor> shown = shownColor();
-    if (!m_pressed || !(event->buttons() & Qt::LeftButton) || !shown ||
+    if (!m_pressed || !(event->buttons() & Qt::LeftButton) || !m_shownColor ||
         (event->position().toPoint() - m_pressedAt).manhattanLength() <
             QApplication::startDragDistance())
         return;
     m_pressed = false; // a drag is no click
+    const QColor shown = toQColor(*m_shownColor);
     auto* mime = new QMimeData;
-    mime->setColorData(*shown);
-    mime->setText(shown->name().toUpper());
+    mime->setColorData(shown);
+    mime->setText(QString::fromStdU32String(ColorToCssHex(*m_shownColor)));
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     QPixmap swatch(24, 24);
-    swatch.fill(*shown);
+    swatch.fill(shown);
     drag->setPixmap(swatch);
     drag->exec(Qt::CopyAction);
 }
 
-TEdit* TPaintBox::dropTarget() const {
-    const QList<TEdit*> fields = window()->findChildren<TEdit*>();
-    return fields.size() == 1 && fields.first()->PasteHashCodes ? fields.first() : nullptr;
+bool TPaintBox::takesDrop(const QDropEvent& event) const {
+    return event.mimeData()->hasColor() && DropTarget && DropTarget->takesColors() &&
+           event.source() != this;
 }
 
 void TPaintBox::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasColor() && dropTarget() && event->source() != this)
+    if (takesDrop(*event))
         event->acceptProposedAction();
 }
 
 void TPaintBox::dropEvent(QDropEvent* event) {
-    TEdit* field = dropTarget();
-    if (!field || !event->mimeData()->hasColor())
+    if (!takesDrop(*event))
         return;
-    field->enterDroppedColor(qvariant_cast<QColor>(event->mimeData()->colorData()));
+    DropTarget->dropColor(toTColor(qvariant_cast<QColor>(event->mimeData()->colorData())));
     event->acceptProposedAction();
 }
 
@@ -133,6 +129,11 @@ const ComponentClass& TPaintBox::componentClass() {
         addTabStopProperty(c);
         c.event("OnClick", &TPaintBox::OnClick);
         c.event("OnPaint", &TPaintBox::OnPaint);
+        c.references.insert(QStringLiteral("DropTarget"), [](QObject& box, QObject& target) {
+            auto* field = dynamic_cast<TEdit*>(&target);
+            static_cast<TPaintBox&>(box).DropTarget = field;
+            return field != nullptr;
+        });
         return c;
     }();
     return cls;

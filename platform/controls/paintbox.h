@@ -2,18 +2,20 @@
 
 #include "canvas.h"
 #include "componentclass.h"
+#include "edit.h"
+#include "tcolor.h"
 
-#include <QColor>
 #include <QWidget>
 
 #include <optional>
 
 // A box that its OnPaint handler draws on a canvas. The handler runs whenever the box has to be
-// drawn; drawing on the canvas from anywhere else shows on the screen at once. While it shows
-// one color, dragging from it carries that color out (a press and a move past the platform's
-// drag distance, which is then no click); a color dropped on it goes to the form's one edit
-// field, as if dropped there. With TabStop the keyboard reaches it by Tab, and Space or Enter
-// on it is a click; it shows a focus ring only while it has the keyboard focus.
+// drawn; drawing on the canvas from anywhere else shows on the screen at once. What the box
+// shows is the program's to say (SetShownColor): while that is one color, assistive tools are
+// told it, and dragging from the box carries it out (a press and a move past the platform's
+// drag distance, which is then no click). A color dropped on the box goes to its DropTarget, as
+// if dropped there. With TabStop the keyboard reaches it by Tab, and Space or Enter on it is a
+// click; it shows a focus ring only while it has the keyboard focus.
 class TPaintBox : public QWidget {
 public:
     explicit TPaintBox(QWidget* parent);
@@ -25,8 +27,12 @@ public:
     int ClientWidth() const { return width(); }
     int ClientHeight() const { return height(); }
 
-    // The one colour the box shows, when its whole picture is one colour.
-    std::optional<QColor> shownColor() const;
+    // The one color the box shows, if its program has said so.
+    std::optional<TColor> ShownColor() const { return m_shownColor; }
+    void SetShownColor(std::optional<TColor> color);
+
+    // The field that takes the colors dropped on the box; none takes them without one.
+    TEdit* DropTarget = nullptr;
 
     static const ComponentClass& componentClass();
 
@@ -41,12 +47,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void reportShownColor();
-
-    class TEdit* dropTarget() const;
+    bool takesDrop(const QDropEvent& event) const;
 
     bool m_pressed = false;
     QPoint m_pressedAt;
-    std::optional<QColor> m_reportedColor;
+    std::optional<TColor> m_shownColor;
     bool m_canvasIsCurrent = false;
 };

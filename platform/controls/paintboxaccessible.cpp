@@ -2,6 +2,7 @@
 
 #include "colordescription.h"
 #include "paintbox.h"
+#include "qtcolor.h"
 
 #include <QTimer>
 
@@ -10,8 +11,8 @@ PaintBoxAccessible::PaintBoxAccessible(TPaintBox* box)
 
 QString PaintBoxAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Description) {
-        const std::optional<QColor> shown = static_cast<const TPaintBox*>(widget())->shownColor();
-        return shown ? describeColor(*shown) : QString();
+        const std::optional<TColor> shown = static_cast<const TPaintBox*>(widget())->ShownColor();
+        return shown ? describeColor(toQColor(*shown)) : QString();
     }
     return QAccessibleWidget::text(t);
 }

@@ -44,9 +44,14 @@ TApplication::~TApplication() {
     Application = nullptr;
 }
 
-void TApplication::Initialize() {
-    // Ties the windows to the installed desktop entry (the Wayland app id, among others).
-    QGuiApplication::setDesktopFileName(QStringLiteral(TESSARO_DESKTOP_ID));
+void TApplication::Initialize() {}
+
+void TApplication::SetDesktopId(const QString& id) {
+    QGuiApplication::setDesktopFileName(id);
+}
+
+void TApplication::SetIconFile(const QString& path) {
+    m_iconFile = path;
 }
 
 void TApplication::SetTitle(const QString& title) {
@@ -64,8 +69,9 @@ int TApplication::Run() {
         return 0;
     TForm& mainForm = *m_forms.front();
     // Decoding the icon can wait until the window has been painted once.
-    new FirstPaintWatcher(
-        mainForm, [] { QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/mainicon.xpm"))); });
+    if (!m_iconFile.isEmpty())
+        new FirstPaintWatcher(mainForm,
+                              [path = m_iconFile] { QGuiApplication::setWindowIcon(QIcon(path)); });
     mainForm.show();
     return QApplication::exec();
 }

@@ -19,6 +19,11 @@ public:
     void Initialize();
     // The name the desktop shows for the program, on its task-bar button.
     void SetTitle(const QString& title);
+    // Ties the windows to the installed desktop entry of that id (the Wayland app id, among
+    // others); before the first form is created.
+    void SetDesktopId(const QString& id);
+    // The windows' icon, read once the main window has been painted.
+    void SetIconFile(const QString& path);
 
     // Creates a form of class T from its stored layout, storing it in reference before the
     // layout is read, as the form's own handlers may use it. A layout that does not resolve is
@@ -45,6 +50,7 @@ private:
     QApplication m_app;
     std::vector<std::unique_ptr<TForm>> m_forms;
     bool m_failed = false;
+    QString m_iconFile;
 };
 
 extern TApplication* Application;

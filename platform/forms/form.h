@@ -34,6 +34,5 @@ private:
     bool m_fixedSize = false;
     Qt::WindowFlags m_borderIcons;
 
-    friend class FormBuilder;
     void applyWindowSettings();
 };

@@ -46,20 +46,37 @@ template <class Form, class T> FieldBinding field(const char* name, T* Form::*me
         [member](const TForm& form) { return static_cast<const Form&>(form).*member != nullptr; }};
 }
 
-template <class Form> HandlerBinding handler(const char* name, void (Form::*method)(TObject*)) {
+// Binds a handler method of any signature that an event type has.
+template <class Form, class... Args>
+HandlerBinding handler(const char* name, void (Form::*method)(Args...)) {
     return {QLatin1String(name), [method](TForm& form) -> EventHandler {
                 Form* target = static_cast<Form*>(&form);
-                return TNotifyEvent(
-                    [target, method](TObject* sender) { (target->*method)(sender); });
+                return std::function<void(Args...)>(
+                    [target, method](Args... args) { (target->*method)(args...); });
             }};
 }
 
-template <class Form>
-HandlerBinding handler(const char* name, void (Form::*method)(TObject*, char32_t&)) {
-    return {QLatin1String(name), [method](TForm& form) -> EventHandler {
-                Form* target = static_cast<Form*>(&form);
-                return TKeyPressEvent([target, method](TObject* sender, char32_t& key) {
-                    (target->*method)(sender, key);
-                });
-            }};
-}
+// The member function type of a handler for an event type: void(TObject*) for TNotifyEvent.
+template <class Event> struct HandlerSignatureOf;
+template <class... Args> struct HandlerSignatureOf<std::function<void(Args...)>> {
+    using type = void(Args...);
+};
+template <class Event> using HandlerSignature = typename HandlerSignatureOf<Event>::type;
+
+// A form class writes each of its names once, in two lists given as macros that apply another
+// macro to each entry: FIELDS(F) with F(ComponentClass, FieldName), HANDLERS(H) with
+// H(EventType, HandlerName). Inside the class, FIELDS(FORM_FIELD) HANDLERS(FORM_HANDLER)
+// declare the members; FORM_BINDINGS(Form, FIELDS, HANDLERS) defines Form::bindings() from the
+// same lists.
+#define FORM_FIELD(Class, name) Class* name = nullptr;
+#define FORM_HANDLER(Event, name) HandlerSignature<Event> name;
+#define FORM_FIELD_BINDING(Class, name) field(#name, &Self::name),
+#define FORM_HANDLER_BINDING(Event, name) handler(#name, &Self::name),
+#define FORM_BINDINGS(Form, FIELDS, HANDLERS)                                                      \
+    const FormBindings& Form::bindings() const {                                                   \
+        using Self = Form;                                                                         \
+        static const FormBindings table{QStringLiteral(#Form),                                     \
+                                        {FIELDS(FORM_FIELD_BINDING)},                              \
+                                        {HANDLERS(FORM_HANDLER_BINDING)}};                         \
+        return table;                                                                              \
+    }

@@ -1,5 +1,7 @@
 #include "systemcolors.h"
 
+#include "qtcolor.h"
+
 std::optional<QPalette::ColorRole> systemColorRole(TColor color) {
     switch (color) {
     case clWindow:
@@ -20,5 +22,5 @@ std::optional<QPalette::ColorRole> systemColorRole(TColor color) {
 QColor toQColor(TColor color, const QPalette& palette) {
     if (const auto role = systemColorRole(color))
         return palette.color(*role);
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+    return toQColor(color);
 }

@@ -6,6 +6,7 @@
 #include "Unit1.h"
 #include "csscolor.h"
 #include "misc.h"
+#include "qtcolor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -80,11 +81,11 @@ void key(int code, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
     QCoreApplication::sendEvent(form->Edit1, &release);
 }
 
-void triggerMenu(const QString& prefix) {
+void triggerMenu(const char* name) {
     QMenu* menu = form->Edit1->createContextMenu();
-    for (QAction* action : menu->actions())
-        if (action->text().startsWith(prefix) && action->isEnabled() && action->isVisible())
-            action->trigger();
+    auto* action = menu->findChild<QAction*>(QLatin1String(name));
+    if (action && action->isEnabled() && action->isVisible())
+        action->trigger();
     delete menu;
 }
 
@@ -157,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 2: // a paste of arbitrary text, or of a CSS color, from the context menu
             QGuiApplication::clipboard()->setText(input.byte() & 1 ? input.cssText()
                                                                    : input.text());
-            triggerMenu(QLineEdit::tr("&Paste"));
+            triggerMenu("edit-paste");
             onlyTyped = false;
             break;
         case 3: {
@@ -181,10 +182,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 6:
-            triggerMenu(QLineEdit::tr("&Undo"));
+            triggerMenu("edit-undo");
             break;
         case 7:
-            triggerMenu(QLineEdit::tr("Cu&t"));
+            triggerMenu("edit-cut");
             break;
         }
 
@@ -204,9 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(CurrentColor == HtmlToColor(text), "CurrentColor is not the code's color");
             const QImage box = form->PaintBox1->Canvas.picture().toImage();
             const QRgb shown = box.pixel(box.width() / 2, box.height() / 2);
-            check(shown == qRgb(GetRValue(CurrentColor), GetGValue(CurrentColor),
-                                GetBValue(CurrentColor)),
-                  "the box does not show CurrentColor");
+            check(QColor(shown) == toQColor(CurrentColor), "the box does not show CurrentColor");
         }
     }
     return 0;

@@ -1,0 +1,50 @@
+#include "codefield.h"
+
+#include "csscolor.h"
+#include "misc.h"
+#include "pastedcode.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace codefield {
+
+bool isCompleteCode(std::u32string_view text) {
+    return text.substr(0, text.find(U'\0')).size() == 6;
+}
+
+void readEnteringText(std::u32string& text) {
+    if (const std::optional<std::u32string> code = codeInPastedText(text))
+        text = *code;
+}
+
+void enterDroppedColor(TEdit& field, TColor color) {
+    field.selectAll();
+    field.insertUntyped(QString::fromStdU32String(ColorToHtml(color)));
+}
+
+void addCopyAsMenu(QMenu& menu, std::u32string_view code) {
+    QAction* after = nullptr;
+    const QList<QAction*> actions = menu.actions();
+    for (qsizetype i = 0; i + 1 < actions.size(); ++i)
+        if (actions[i]->objectName() == QLatin1String("edit-copy"))
+            after = actions[i + 1];
+    auto* copyAs = new QMenu(QCoreApplication::translate("codefield", "Copy &As"), &menu);
+    const bool complete = isCompleteCode(code);
+    const TColor color = HtmlToColor(code);
+    for (const std::u32string& notation :
+         {ColorToCssHex(color), ColorToCssRgb(color), ColorToCssHsl(color)}) {
+        const QString text = QString::fromStdU32String(notation);
+        QAction* action = copyAs->addAction(
+            complete ? text : QCoreApplication::translate("codefield", "(no complete code)"));
+        action->setEnabled(complete);
+        QObject::connect(action, &QAction::triggered, copyAs,
+                         [text] { QGuiApplication::clipboard()->setText(text); });
+        if (!complete)
+            break;
+    }
+    menu.insertMenu(after, copyAs);
+}
+
+} // namespace codefield
