@@ -18,4 +18,5 @@ cat "$work/tree"
 /usr/bin/python3 "$(dirname "$0")/atspi_client.py" field || fail "reading or editing the code field failed"
 /usr/bin/python3 "$(dirname "$0")/atspi_client.py" dialog || fail "the dialog did not tell what it should"
 close_app
+expect_home_untouched
 echo "accessibility: all checks passed"

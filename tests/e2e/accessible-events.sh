@@ -9,4 +9,5 @@ ensure_runtime_dir
 start_accessibility_bus
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 TESSARO_ACCESSIBILITY_EVENTS=1 \
     "$TST_COLORDIALOG" || fail "the tests of what assistive tools are told failed"
+expect_home_untouched
 echo "accessible events: all checks passed"

@@ -37,4 +37,5 @@ close_app
 
 remove_package
 [ ! -e /usr/bin/tessaro ] || fail "removing the package left /usr/bin/tessaro"
+expect_home_untouched
 echo "installed: all checks passed"
