@@ -3,6 +3,10 @@ set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$repo/build"
+# What the scripts run is checked once install_missing_packages has brought it.
+require_deferred=1
+source "$repo/scripts/require.sh"
+require apt-get dpkg-query grep id cmake nproc mkdir cat basename dirname
 
 # Seconds apt-get waits for another package manager (a desktop's updater, say) to finish.
 apt_lock_wait=600
@@ -22,6 +26,7 @@ install_missing_packages() {
         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$apt_lock_wait" \
             install -y -q --no-install-recommends "${missing[@]}"
     fi
+    check_required
 }
 
 build_project() {

@@ -5,6 +5,7 @@
 # OK, the code and the box's description, a link), reads the code field at every offset and
 # edits it, then goes through the color dialog by keyboard, checking what it tells.
 source "$(dirname "$0")/lib.sh"
+require python3 cat dirname
 isolate_home
 
 stub_opener

@@ -6,6 +6,7 @@
 # portal (a stand-in on the test's bus), never through the X11 grab; it is driven through
 # AT-SPI, as no input can be injected into a headless weston.
 source "$(dirname "$0")/lib.sh"
+require weston weston-screenshooter convert awk sed grep python3 env mkdir chmod mv rm cat dirname
 isolate_home
 scale=${WESTON_SCALE:-1}
 
