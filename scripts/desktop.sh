@@ -8,19 +8,24 @@
 # Sourced once, however many libraries include it: its registries hold the whole script's.
 [ -z "${desktop_sh_loaded:-}" ] || return 0
 desktop_sh_loaded=1
+source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
+require Xvfb openbox xprop dbus-daemon dbus-send at-spi-bus-launcher env grep mkdir mktemp head tail sleep rm chmod dirname
 
 # Seconds a helper may take to come up; a loaded machine has been seen to need more than ten.
 helper_wait=${TESSARO_HELPER_WAIT:-60}
 
-# What runs when the calling script exits, last registered first: on_exit COMMAND.
+# What runs when the calling script exits, last registered first: on_exit COMMAND. The script's
+# exit status is in exit_status while they run; an action that finds a fault sets it to 1.
 exit_actions=()
 on_exit() { exit_actions+=("$1"); }
 run_exit_actions() {
+    exit_status=$?
     local i=${#exit_actions[@]}
     while [ "$i" -gt 0 ]; do
         i=$((i - 1))
         eval "${exit_actions[i]}" || true
     done
+    exit "$exit_status"
 }
 trap run_exit_actions EXIT
 
@@ -90,14 +95,20 @@ start_x_server() {
     export DISPLAY=":$(head -n1 "$display_file")"
 }
 
-# A window manager (openbox) on $DISPLAY, its own files in $logs/openbox-home, away from the
-# folders a test checks.
-start_window_manager() {
+# A home of a helper's own, $logs/NAME-home.*, away from the folders a test checks for being
+# left empty: helper_home NAME sets helper_home_env to HOME and the XDG folders, for env.
+helper_home() {
     local home
     mkdir -p "$logs"
-    home=$(mktemp -d -p "$logs" openbox-home.XXXX)
-    start_helper openbox env HOME="$home" XDG_CONFIG_HOME="$home" XDG_DATA_HOME="$home" \
-        XDG_CACHE_HOME="$home" XDG_STATE_HOME="$home" openbox --sm-disable
+    home=$(mktemp -d -p "$logs" "$1-home.XXXX")
+    helper_home_env=(HOME="$home" XDG_CONFIG_HOME="$home" XDG_DATA_HOME="$home"
+        XDG_CACHE_HOME="$home" XDG_STATE_HOME="$home")
+}
+
+# A window manager (openbox) on $DISPLAY, with a home of its own.
+start_window_manager() {
+    helper_home openbox
+    start_helper openbox env "${helper_home_env[@]}" openbox --sm-disable
     wait_for_helper "the window manager (openbox) on $DISPLAY" "$helper_pid" "$helper_log" \
         window_manager_running
 }
@@ -115,6 +126,33 @@ start_session_bus() {
         --print-address=3 3>"$address_file"
     wait_for_helper "the session bus (dbus-daemon)" "$helper_pid" "$helper_log" test -s "$address_file"
     export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address_file")
+}
+
+# A desktop of its own for tests and benchmarks: Xvfb, a session bus and a window manager,
+# all ended when the calling script exits. Exports DISPLAY and DBUS_SESSION_BUS_ADDRESS; empties
+# $logs first.
+start_desktop() {
+    rm -rf "$logs"
+    mkdir -p "$logs"
+    start_x_server 1920x1200
+    # A session bus of its own, as a desktop session has, so that nothing starts one on demand.
+    start_session_bus
+    start_window_manager
+    ensure_runtime_dir
+}
+
+# Another X server with a window manager, of the size given (WIDTHxHEIGHT), for the rest of the
+# script: DISPLAY points at it from now on.
+start_display() {
+    start_x_server "$1"
+    start_window_manager
+}
+
+# A session bus of the script's own, with an accessibility bus launched on it, for the rest of
+# the script: DBUS_SESSION_BUS_ADDRESS points at it from now on.
+start_accessibility_bus() {
+    start_session_bus
+    launch_accessibility_bus
 }
 
 # An accessibility bus launched on the session bus, as a desktop session has.

@@ -3,6 +3,10 @@ set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$repo/build"
+# What the scripts run is checked once install_missing_packages has brought it.
+require_deferred=1
+source "$repo/scripts/require.sh"
+require apt-get dpkg-query grep id cmake nproc mkdir cat basename dirname
 
 # Seconds apt-get waits for another package manager (a desktop's updater, say) to finish.
 apt_lock_wait=600
@@ -14,13 +18,15 @@ install_missing_packages() {
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$package")
     done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$apt_lock_wait" update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$apt_lock_wait" \
-        install -y -q --no-install-recommends "${missing[@]}"
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        local sudo=()
+        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+        "${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$apt_lock_wait" update -q
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$apt_lock_wait" \
+            install -y -q --no-install-recommends "${missing[@]}"
+    fi
+    check_required
 }
 
 build_project() {
@@ -50,15 +56,3 @@ build_quietly() {
 source "$repo/scripts/desktop.sh"
 # The logs of the helpers a script starts: build/logs/SCRIPT/.
 logs="$build/logs/$(basename "$0")"
-
-# A desktop of its own for tests and benchmarks: Xvfb, a session bus and a window manager,
-# all ended when the calling script exits. Exports DISPLAY and DBUS_SESSION_BUS_ADDRESS.
-start_desktop() {
-    rm -rf "$logs"
-    mkdir -p "$logs"
-    start_x_server 1920x1200
-    # A session bus of its own, as a desktop session has, so that nothing starts one on demand.
-    start_session_bus
-    start_window_manager
-    ensure_runtime_dir
-}

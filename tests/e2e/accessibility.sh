@@ -5,6 +5,7 @@
 # OK, the code and the box's description, a link), reads the code field at every offset and
 # edits it, then goes through the color dialog by keyboard, checking what it tells.
 source "$(dirname "$0")/lib.sh"
+require python3 cat dirname
 isolate_home
 
 stub_opener
@@ -18,4 +19,5 @@ cat "$work/tree"
 /usr/bin/python3 "$(dirname "$0")/atspi_client.py" field || fail "reading or editing the code field failed"
 /usr/bin/python3 "$(dirname "$0")/atspi_client.py" dialog || fail "the dialog did not tell what it should"
 close_app
+expect_home_untouched
 echo "accessibility: all checks passed"

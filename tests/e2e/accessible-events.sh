@@ -4,9 +4,11 @@
 # states and texts they read (offscreen, Qt sends no events). $TST_COLORDIALOG is the test
 # program.
 source "$(dirname "$0")/lib.sh"
+require dirname
 isolate_home
 ensure_runtime_dir
 start_accessibility_bus
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 TESSARO_ACCESSIBILITY_EVENTS=1 \
     "$TST_COLORDIALOG" || fail "the tests of what assistive tools are told failed"
+expect_home_untouched
 echo "accessible events: all checks passed"

@@ -14,11 +14,25 @@ Usage: atspi_client.py tree | field | roundtrip OPENED_FILE | portalpick RRGGBB 
              the events a screen reader speaks from: the focus on each swatch with its place,
              the sliders' new values, the notifications of what was added and picked.
 """
+import os
 import subprocess
 import sys
 import time
 
-import gi
+
+def require(*programs):
+    """States the programs this client runs; fails at once when one is missing, naming the
+    package that brings it, through the scripts' own require (scripts/require.sh)."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    script = os.path.join(here, "..", "..", "scripts", "require.sh")
+    command = 'source "$1" && shift && require "$@"'
+    if subprocess.run(["bash", "-c", command, __file__, script, *programs]).returncode:
+        sys.exit(1)
+
+
+require("bash", "xdotool")
+
+import gi  # noqa: E402
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402

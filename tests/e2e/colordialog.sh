@@ -2,6 +2,7 @@
 # The real color dialog: opened by a click on the box, modal, driven by keyboard, accepted
 # and cancelled; and a run that writes nothing to the home or XDG folders.
 source "$(dirname "$0")/lib.sh"
+require xdotool xprop wmctrl grep cat dirname
 isolate_home
 scale=${QT_SCALE_FACTOR:-1}
 
@@ -9,29 +10,18 @@ stub_opener
 
 start_app
 
-open_dialog() {
-    click_at 80 80
-    wait_for_window dialog '^Color' "the color dialog"
-    wait_until "the window manager to frame the dialog" window_settled "$dialog"
-    wait_until "the dialog to be active" is_active "$dialog"
-    if [ "${1:-}" = aside ]; then # clear of the main window, wherever that is
-        xdotool windowmove --sync "$dialog" 0 0
-        wait_until "the dialog to settle" window_settled "$dialog"
-    fi
-}
+# "open_dialog 0 0" opens the dialog clear of the main window, wherever that is.
 has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "$2"; }
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-dialog_gone() { wait_until "the dialog to close" window_gone '^Color'; }
 
 # Accept a color typed into the red, green and blue fields, reached by their mnemonics.
 open_dialog
 # The framed dialog is centred across the screen, with a third of the free height above it.
 locate_frame "$dialog"
-read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}')
+read -r _ _ screen_width screen_height < <(window_geometry root)
 dx=$((frame_x - (screen_width - frame_width) / 2)) dy=$((frame_y - (screen_height - frame_height) / 3))
 [ "${dx#-}" -le "$scale" ] && [ "${dy#-}" -le "$scale" ] ||
     fail "the framed dialog is at $frame_x,$frame_y (${frame_width}x$frame_height), off by $dx,$dy"
-click_at 240 142 # the main window takes no input while the dialog is open: checked at the end
+click_control WEBLabel2 # the main window takes no input while the dialog is open: checked at the end
 xdotool windowactivate --sync "$dialog"
 xdotool key --delay 40 alt+r ctrl+a 1 8 alt+g ctrl+a 5 2 alt+u ctrl+a 8 6 Return
 dialog_gone
@@ -39,7 +29,7 @@ expect_box 123456 "after accepting 18, 52, 86"
 wait_until "the main window to be active again" is_active "$wid"
 
 # While the dialog is open, the box still repaints when it is uncovered.
-open_dialog aside
+open_dialog 0 0
 xdotool windowmove --sync "$wid" 1100 700
 wait_until "the main window to settle" window_settled "$wid"
 locate_window
@@ -51,14 +41,14 @@ xdotool windowactivate --sync "$dialog"
 # next opening shows that the program has handled the one before.
 xdotool key --delay 40 Right Down Escape
 dialog_gone
-open_dialog aside
+open_dialog 0 0
 expect_box 123456 "after cancelling"
 xdotool key --delay 40 Down
 wmctrl -i -c "$dialog"
 dialog_gone
 
 # While the dialog is open, the main window refuses to close; after the dialog, it closes.
-open_dialog aside
+open_dialog 0 0
 expect_box 123456 "after closing the dialog"
 wmctrl -i -c "$wid"
 # Once the window manager has acted on a later request, it has passed the close on; the
@@ -71,10 +61,9 @@ kill -0 "$app_pid" 2>/dev/null || fail "the program ended while its dialog was o
 app_windows '^Tessaro$' >/dev/null || fail "the main window closed while its dialog was open"
 
 # The click on the link while the dialog was open opened nothing: a click now opens only this.
-click_at 240 126
+click_control WEBLabel1
 wait_until "the link to open" opened_lines 1
 [ "$(cat "$work/opened")" = "mailto:author@example.org" ] || fail "opened: $(cat "$work/opened")"
 close_app
-leftovers=$(find "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" -mindepth 1)
-[ -z "$leftovers" ] || fail "the run wrote: $leftovers"
+expect_home_untouched
 echo "colordialog: all checks passed"

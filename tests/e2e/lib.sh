@@ -5,6 +5,8 @@ set -euo pipefail
 [ -n "${DISPLAY:-}" ] || { echo "e2e: no DISPLAY; run the tests through scripts/test" >&2; exit 1; }
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/desktop.sh"
+require xdotool xwininfo xprop wmctrl xclip xlogo import convert
+require awk sed grep cut wc seq find timeout tail head cmp touch sleep chmod mkdir mktemp rm sh dirname
 work=$(mktemp -d)
 # The test's folder: the logs of every helper it starts, kept after the test for a look.
 if [ -n "${TEST_LOGS:-}" ]; then
@@ -17,6 +19,10 @@ fi
 app_pid=""
 end_test() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    if [ -n "${home_isolated:-}" ] && [ "$exit_status" -eq 0 ]; then
+        echo "FAIL: the test isolated HOME but never checked that it stayed empty (expect_home_untouched)" >&2
+        exit_status=1
+    fi
     rm -rf "$work"
 }
 on_exit end_test
@@ -27,11 +33,70 @@ fail() {
     exit 1
 }
 
-# A fresh, empty home and XDG folders, so that a run can be checked for writing nothing.
+# A fresh, empty home and XDG folders, so that a run can be checked for writing nothing: a test
+# that calls this ends with expect_home_untouched, or fails.
 isolate_home() {
     export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
     export XDG_CACHE_HOME="$work/cache" XDG_STATE_HOME="$work/state"
     mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+    home_isolated=1
+}
+
+# Fails when anything was written to the folders isolate_home made.
+expect_home_untouched() {
+    local leftovers
+    leftovers=$(find "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" -mindepth 1)
+    [ -z "$leftovers" ] || fail "the run wrote: $leftovers"
+    home_isolated=""
+}
+
+# The main window's stored layout: the tests find its controls there, never in copies of its
+# numbers. read_layout rect NAME prints the control's x y width height in the window's client
+# area (logical pixels, its parents' Left and Top added); read_layout value OBJECT PROPERTY
+# prints what the layout stores. Either fails naming what the layout lacks.
+layout_file="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/app/Unit1.layout"
+read_layout() {
+    awk -v mode="$1" -v want="$2" -v property="${3:-}" -v file="$layout_file" '
+        $1 == "object" || $1 == "inherited" || $1 == "inline" {
+            name[++depth] = $2; sub(/:$/, "", name[depth])
+            left[depth] = top[depth] = width[depth] = height[depth] = value[depth] = ""
+            next
+        }
+        $1 == "end" {
+            if (name[depth] == want) {
+                if (mode == "value") { if (value[depth] != "") { print value[depth]; found = 1 } }
+                else if (width[depth] != "" && height[depth] != "") {
+                    # The form itself (depth 1) is placed on the screen, not in its client area.
+                    for (d = 2; d <= depth; d++) { x += left[d]; y += top[d] }
+                    print x, y, width[depth], height[depth]; found = 1
+                }
+                exit
+            }
+            depth--; next
+        }
+        $2 == "=" {
+            v = $0; sub(/^[^=]*=[ \t]*/, "", v)
+            if ($1 == "Left") left[depth] = v
+            if ($1 == "Top") top[depth] = v
+            if ($1 == "Width") width[depth] = v
+            if ($1 == "Height") height[depth] = v
+            if ($1 == property) value[depth] = v
+        }
+        END {
+            if (!found) {
+                what = (mode == "value") ? want "." property : "control " want " with a size"
+                printf "FAIL: %s has no %s\n", file, what > "/dev/stderr"
+                exit 1
+            }
+        }' "$layout_file"
+}
+layout_rect() { read_layout rect "$1"; }
+layout_value() { read_layout value "$1" "$2"; }
+# The middle of a control, as client-area x y in logical pixels.
+layout_middle() {
+    local x y w h
+    read -r x y w h < <(layout_rect "$1") || exit 1
+    echo $((x + w / 2)) $((y + h / 2))
 }
 
 # Runs a command until it succeeds, every 50 ms for at most 30 s; fails naming what it waited
@@ -57,13 +122,22 @@ wait_for_window() {
     printf -v "$1" '%s' "$found"
 }
 
+# Where window $1 (an id, or root) is: prints its client area's x y width height on the screen,
+# in device pixels.
+window_geometry() {
+    local which=(-id "$1")
+    [ "$1" != root ] || which=(-root)
+    xwininfo "${which[@]}" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
 # Whether the window manager has framed window $1 and its place has stopped changing.
 window_settled() {
     xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' || return 1
     local before after
-    before=$(xwininfo -id "$1" | grep 'Absolute upper-left')
+    before=$(window_geometry "$1")
     sleep 0.05
-    after=$(xwininfo -id "$1" | grep 'Absolute upper-left')
+    after=$(window_geometry "$1")
     [ "$before" = "$after" ]
 }
 
@@ -79,15 +153,33 @@ start_app() {
 # The visible windows of the program whose title matches $1.
 app_windows() { xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null; }
 window_gone() { ! app_windows "$1" >/dev/null; }
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# Opens the color dialog with a click on the color box and waits until the window manager has
+# framed it and it is active; with X Y, moves it there (screen device pixels) and activates it
+# again. Sets dialog to its id, and dialog_x, dialog_y to where its client area is.
+open_dialog() {
+    click_control PaintBox1
+    wait_for_window dialog '^Color' "the color dialog"
+    wait_until "the window manager to frame the dialog" window_settled "$dialog"
+    wait_until "the dialog to be active" is_active "$dialog"
+    if [ $# -eq 2 ]; then
+        xdotool windowmove --sync "$dialog" "$1" "$2"
+        xdotool windowactivate --sync "$dialog"
+        wait_until "the dialog to settle" window_settled "$dialog"
+    fi
+    read -r dialog_x dialog_y _ < <(window_geometry "$dialog")
+}
+dialog_gone() { wait_until "the dialog to close" window_gone '^Color'; }
 
 # Whether at least $1 (default 1) of the program's popup menus (a context menu and its
 # submenus) are on the screen: Qt shows them as override-redirect windows of the program's
 # class, straight on the root window.
 menu_shown() {
-    local id shown=0
-    for id in $(xwininfo -root -children | awk '/\("tessaro" "tessaro"\)/ {print $1}'); do
-        xwininfo -id "$id" | grep -q 'Override Redirect State: yes' &&
-            xwininfo -id "$id" | grep -q 'Map State: IsViewable' && shown=$((shown + 1))
+    local menu shown=0
+    for menu in $(xwininfo -root -children | awk '/\("tessaro" "tessaro"\)/ {print $1}'); do
+        xwininfo -id "$menu" | grep -q 'Override Redirect State: yes' &&
+            xwininfo -id "$menu" | grep -q 'Map State: IsViewable' && shown=$((shown + 1))
     done
     [ "$shown" -ge "${1:-1}" ]
 }
@@ -95,8 +187,7 @@ wait_for_menu() { wait_until "the context menu" menu_shown "${1:-1}"; }
 
 # Reads where the main window's client area is on the screen now.
 locate_window() {
-    read -r client_x client_y < <(xwininfo -id "$wid" |
-        awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+    read -r client_x client_y _ < <(window_geometry "$wid")
 }
 
 # The colour of the screen at device position (x, y), as RRGGBB.
@@ -117,24 +208,19 @@ stub_opener() {
 }
 opened_lines() { [ "$(wc -l <"$work/opened")" -ge "$1" ]; }
 
-# A session bus of the test's own, with an accessibility bus launched on it, for the rest of
-# the test: DBUS_SESSION_BUS_ADDRESS points at it from now on.
-start_accessibility_bus() {
-    start_session_bus
-    launch_accessibility_bus
-}
-
 # Whether the corners and the centre of the colour box, in logical pixels at scale $scale, all
 # show RRGGBB; box_seen tells what the last look found.
+read -r box_left box_top box_width box_height < <(layout_rect PaintBox1) || exit 1
 box_shows() {
     local expected=$1
     # At a fractional scale the box's edge pixels are shared with the panel around it.
-    local x0=$((client_x + $(scaled 40) + 1)) y0=$((client_y + $(scaled 32) + 1)) size=$(($(scaled 89) - 2))
-    local last=$((size - 1)) mid=$((size / 2))
+    local x0=$((client_x + $(scaled "$box_left") + 1)) y0=$((client_y + $(scaled "$box_top") + 1))
+    local width=$(($(scaled "$box_width") - 2)) height=$(($(scaled "$box_height") - 2))
+    local right=$((width - 1)) bottom=$((height - 1)) mid_x=$((width / 2)) mid_y=$((height / 2))
     # Only the box's part of the screen, read once for all five points.
-    import -window root -crop "${size}x$size+$x0+$y0" +repage "$work/box.png"
+    import -window root -crop "${width}x$height+$x0+$y0" +repage "$work/box.png"
     box_seen=$(convert "$work/box.png" -format \
-        " %[hex:p{0,0}] %[hex:p{$last,0}] %[hex:p{0,$last}] %[hex:p{$last,$last}] %[hex:p{$mid,$mid}]" info: |
+        " %[hex:p{0,0}] %[hex:p{$right,0}] %[hex:p{0,$bottom}] %[hex:p{$right,$bottom}] %[hex:p{$mid_x,$mid_y}]" info: |
         sed -E 's/([0-9A-F]{6})[0-9A-F]*/\1/g')
     box_seen=" $(echo $box_seen)"
     [ "$box_seen" = "$(printf " $expected%.0s" 1 2 3 4 5)" ]
@@ -163,6 +249,11 @@ click_at() { # x y [button], client-area logical pixels
     move_pointer $((client_x + $(scaled "$1"))) $((client_y + $(scaled "$2")))
     xdotool click "${3:-1}"
 }
+click_control() { # NAME [button]: in the middle of the control the layout names
+    local x y
+    read -r x y < <(layout_middle "$1") || fail "no control $1 to click"
+    click_at "$x" "$y" "${2:-}"
+}
 
 close_app() {
     wmctrl -i -c "$wid"
@@ -173,9 +264,13 @@ close_app() {
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
-# Lays another window over the main window until it is on the screen, then takes it away.
+# Lays another window over the main window, its frame and a margin until it is on the screen,
+# then takes it away.
 cover_window() {
-    start_helper xlogo xlogo -geometry "$(scaled 400)x$(scaled 300)+$((client_x - 30))+$((client_y - 50))"
+    local margin=50 width height
+    width=$(scaled $(($(layout_value Form1 ClientWidth) + 2 * margin)))
+    height=$(scaled $(($(layout_value Form1 ClientHeight) + 2 * margin)))
+    start_helper xlogo xlogo -geometry "${width}x$height+$((client_x - margin))+$((client_y - margin))"
     local cover=$helper_pid
     wait_for_helper "the covering window (xlogo)" "$cover" "$helper_log" cover_shown
     kill "$cover"
@@ -205,15 +300,7 @@ count_pixels() {
 locate_frame() {
     local id=$1 left right top bottom x y width height
     read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -E 's/.*= //; s/,//g')
-    read -r x y width height < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF}
-        /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+    read -r x y width height < <(window_geometry "$id")
     frame_x=$((x - left)) frame_y=$((y - top))
     frame_width=$((width + left + right)) frame_height=$((height + top + bottom))
-}
-
-# Another X server with a window manager, of the size given (WIDTHxHEIGHT), for the rest of the
-# test: DISPLAY points at it from now on.
-start_display() {
-    start_x_server "$1"
-    start_window_manager
 }

@@ -4,6 +4,7 @@
 # what Orca says after each checked. The whole of what Orca said is printed step by step.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/speech.sh"
+require xdotool grep cut sed wc cat dirname
 ensure_runtime_dir
 isolate_home
 stub_opener
@@ -63,9 +64,10 @@ show_spoken "Right arrow in the basic colors"
 # heard in full with its color.
 speech_mark
 xdotool key Return
-wait_until "the dialog to close" window_gone '^Color'
+dialog_gone
 # The color box's middle shows the taken color.
-code=$(screen_pixel $((client_x + $(scaled 84))) $((client_y + $(scaled 76))))
+read -r x y < <(layout_middle PaintBox1)
+code=$(screen_pixel $((client_x + $(scaled "$x"))) $((client_y + $(scaled "$y"))))
 [ "$code" != 336699 ] || fail "the box still shows 336699 after taking another swatch"
 wait_for_speech "the new code and its color" "$(pairs "$code"), [a-z]"
 wait_for_speech "the focus back on the box" '^Color box push button'
@@ -101,4 +103,5 @@ show_spoken "Tab to the first link and Enter"
 
 close_app
 [ "$(wc -l <"$work/opened")" -eq 1 ] || fail "the opener was called $(wc -l <"$work/opened") times"
+expect_home_untouched
 echo "orca: all checks passed"

@@ -6,6 +6,7 @@
 # first; Escape and a right click give up and keep the selection from before; picking never
 # accepts the dialog.
 source "$(dirname "$0")/lib.sh"
+require display xdotool awk cut head dirname
 isolate_home
 scale=${QT_SCALE_FACTOR:-${QT_SCREEN_SCALE_FACTORS:-1}}
 
@@ -26,23 +27,12 @@ start_helper pattern display -title pattern -geometry +20+20 "$work/pattern.ppm"
 pattern_shown() { pattern=$(xdotool search --onlyvisible --name '^pattern$' | head -n1) && [ -n "$pattern" ]; }
 wait_for_helper "the pattern window (ImageMagick's display)" "$helper_pid" "$helper_log" pattern_shown
 wait_until "the pattern to settle" window_settled "$pattern"
-read -r pattern_x pattern_y < <(xwininfo -id "$pattern" |
-    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+read -r pattern_x pattern_y _ < <(window_geometry "$pattern")
 
 start_app
 xdotool windowmove --sync "$wid" 700 600
 wait_until "the main window to settle" window_settled "$wid"
 locate_window
-
-open_dialog() {
-    click_at 80 80
-    wait_for_window dialog '^Color' "the color dialog"
-    xdotool windowmove --sync "$dialog" 700 20
-    xdotool windowactivate --sync "$dialog"
-    wait_until "the dialog to settle" window_settled "$dialog"
-    read -r dialog_x dialog_y < <(xwininfo -id "$dialog" |
-        awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
-}
 
 # The middle square of the magnifier, which lies at (8, 8) in the dialog with squares of 8
 # logical pixels: the middle one spans 49 to 57.
@@ -72,14 +62,14 @@ accept_dialog() {
     app_windows '^Color' >/dev/null || fail "picking closed the dialog"
     [ "$(xdotool getactivewindow)" = "$dialog" ] || fail "the picking click reached another window"
     xdotool key Return
-    wait_until "the dialog to close" window_gone '^Color'
+    dialog_gone
 }
 
 # Exact picks at one-pixel detail: each is the pixel the screen shows there.
 picks=0
 for point in "0 0" "1 0" "20 5" "21 5" "5 30" "40 40" "41 40" "63 63"; do
     read -r px py <<<"$point"
-    open_dialog
+    open_dialog 700 20
     pick_over "$px" "$py"
     xdotool click 1
     accept_dialog
@@ -91,7 +81,7 @@ done
 # The pointer must get there by the keys alone: nothing here moves it.
 pointer_at() { [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$((pattern_x + $1)) y:$((pattern_y + $2))" ]; }
 magnified_is() { [ "$(magnified_pixel)" = "$(screen_pixel $((pattern_x + $1)) $((pattern_y + $2)))" ]; }
-open_dialog
+open_dialog 700 20
 pick_over 20 10
 xdotool key Right
 wait_until "the pointer one device pixel right, at the pattern's 21,10" pointer_at 21 10
@@ -106,19 +96,19 @@ expect_box "$expected" "after stepping with the keys and taking with Enter"
 
 # Giving up keeps the selection from before: by a right click, and by Escape.
 before=$expected
-open_dialog
+open_dialog 700 20
 pick_over 214 30
 xdotool click 3
 accept_dialog
 expect_box "$before" "after giving up with a right click"
-open_dialog
+open_dialog 700 20
 pick_over 314 30
 xdotool key Escape
 accept_dialog
 expect_box "$before" "after giving up with Escape"
 
 # Two picks in one opening: the second counts.
-open_dialog
+open_dialog 700 20
 pick_over 314 30
 xdotool click 1
 pick_over 214 30
@@ -127,4 +117,5 @@ accept_dialog
 expect_box FEDCBA "after picking twice"
 
 close_app
+expect_home_untouched
 echo "screenpick: $picks of $picks exact picks right at scale $scale; keys and giving up right"

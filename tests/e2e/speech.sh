@@ -4,6 +4,7 @@
 # debug log, one "SPEECH OUTPUT: '...'" line an utterance.
 # Sourced after lib.sh; start_speech, then start_orca, after start_accessibility_bus and before
 # the program starts.
+require speech-dispatcher orca bash env timeout tail grep sed wc sleep chmod mkdir
 
 # Seconds Orca may take to say something after what the test did.
 speech_wait=30
@@ -48,8 +49,8 @@ stop_speech() {
 
 # Orca with settings of the test's own in $logs/orca (speech on, braille and sounds off), its
 # debug log in $logs/orca/debug.log, written a line at a time so that a wait sees each line as
-# it is said. Returns once Orca listens to the accessibility bus and its first words have come
-# out of espeak-ng as sound.
+# it is said; with a home of its own, where its sound library keeps a cache. Returns once Orca
+# listens to the accessibility bus and its first words have come out of espeak-ng as sound.
 start_orca() {
     local settings="$logs/orca/settings"
     orca_log="$logs/orca/debug.log"
@@ -64,8 +65,9 @@ start_orca() {
     # on their own bus): it asks pgrep, which here finds none.
     printf '#!/bin/sh\nexit 1\n' >"$work/orca-bin/pgrep"
     chmod +x "$work/orca-bin/pgrep"
-    start_helper orca env PATH="$work/orca-bin:$PATH" GSETTINGS_BACKEND=memory \
-        orca --user-prefs "$settings" --debug-file "$orca_log"
+    helper_home orca
+    start_helper orca env "${helper_home_env[@]}" PATH="$work/orca-bin:$PATH" \
+        GSETTINGS_BACKEND=memory orca --user-prefs "$settings" --debug-file "$orca_log"
     orca_pid=$helper_pid
     # Orca acts on SIGTERM only when an event wakes it, and has nothing to save here.
     on_exit 'kill -KILL "$orca_pid" 2>/dev/null; wait "$orca_pid" 2>/dev/null || true'

@@ -6,6 +6,7 @@
 # portal (a stand-in on the test's bus), never through the X11 grab; it is driven through
 # AT-SPI, as no input can be injected into a headless weston.
 source "$(dirname "$0")/lib.sh"
+require weston weston-screenshooter convert awk sed grep python3 env mkdir chmod mv rm cat dirname
 isolate_home
 scale=${WESTON_SCALE:-1}
 
@@ -27,22 +28,21 @@ screenshot() {
     mv "$work"/wayland-screenshot-*.png "$work/shot.png"
 }
 
-# Finds the white color box (89 logical pixels square) on the screen; sets box_x, box_y.
+# Finds the white color box on the screen, by its size in the layout; sets box_x, box_y.
 box_on_screen() {
     screenshot || return 1
-    local side
-    side=$(scaled 89)
     read -r box_x box_y < <(convert "$work/shot.png" -fill black +opaque '#FFFFFF' \
         -define connected-components:verbose=true -connected-components 8 null: |
-        awk -v want="${side}x$side" '$2 ~ "^" want "\\+" && /srgb\(255,255,255\)/ {
+        awk -v want="$(scaled "$box_width")x$(scaled "$box_height")" '$2 ~ "^" want "\\+" && /srgb\(255,255,255\)/ {
             split($2, g, "+"); print g[2], g[3]; exit }')
     [ -n "${box_y:-}" ]
 }
 
-# Pixels of colour RRGGBB in a rectangle (x y width height) of the window's client area.
+# Pixels of colour RRGGBB in a rectangle of the window's client area: count_in_client RRGGBB
+# X Y WIDTH HEIGHT, in logical pixels.
 count_in_client() {
-    convert "$work/shot.png" -crop "$(scaled "$3")x$(scaled "$4")+$((client_x + $(scaled "$1")))+$((client_y + $(scaled "$2")))" \
-        -format %c histogram:info: | grep -i -c "#$5\b" || true
+    convert "$work/shot.png" -crop "$(scaled "$4")x$(scaled "$5")+$((client_x + $(scaled "$2")))+$((client_y + $(scaled "$3")))" \
+        -format %c histogram:info: | grep -i -c "#$1\b" || true
 }
 
 # Pixels darker than a third of full light in a client-area rectangle (x y width height): text.
@@ -58,19 +58,23 @@ dark_in_client() {
 ) >"$logs/native.log" 2>&1 &
 app_pid=$!
 wait_for_helper "the native window with its white box" "$app_pid" "$logs/native.log" box_on_screen
-client_x=$((box_x - $(scaled 40))) client_y=$((box_y - $(scaled 32)))
-[ "$(count_in_client 92 136 50 3 FFFFFF)" -gt 0 ] || fail "no white code field below the box"
-[ "$(count_in_client 224 120 62 13 0000FF)" -gt 0 ] || fail "the first link has no blue pixel"
-[ "$(count_in_client 226 136 58 13 0000FF)" -gt 0 ] || fail "the second link has no blue pixel"
-[ "$(count_in_client 224 120 62 13 000000)" -eq 0 ] || fail "the first link has black pixels"
-[ "$(dark_in_client 170 16 137 73)" -gt 50 ] || fail "the instruction text is not drawn"
-[ "$(dark_in_client 32 140 51 13)" -gt 10 ] || fail "the Html Color: label is not drawn"
+client_x=$((box_x - $(scaled "$box_left"))) client_y=$((box_y - $(scaled "$box_top")))
+read -r x y w _ < <(layout_rect Edit1)
+[ "$(count_in_client FFFFFF "$x" "$y" "$w" 3)" -gt 0 ] || fail "no white code field below the box"
+[ "$(count_in_client 0000FF $(layout_rect WEBLabel1))" -gt 0 ] || fail "the first link has no blue pixel"
+[ "$(count_in_client 0000FF $(layout_rect WEBLabel2))" -gt 0 ] || fail "the second link has no blue pixel"
+[ "$(count_in_client 000000 $(layout_rect WEBLabel1))" -eq 0 ] || fail "the first link has black pixels"
+[ "$(dark_in_client $(layout_rect Label2))" -gt 50 ] || fail "the instruction text is not drawn"
+[ "$(dark_in_client $(layout_rect Label1))" -gt 10 ] || fail "the Html Color: label is not drawn"
 grep -q -i 'xcb' "$logs/native.log" && fail "the program fell back to X11: $(cat "$logs/native.log")"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
 echo "wayland: native window at scale $scale right"
-[ "$scale" = 1 ] || exit 0
+if [ "$scale" != 1 ]; then
+    expect_home_untouched
+    exit 0
+fi
 
 # Through XWayland, in a Wayland session: picking goes to the portal.
 start_accessibility_bus
@@ -86,4 +90,5 @@ app_pid=$!
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
+expect_home_untouched
 echo "wayland: picking under XWayland went through the portal"

@@ -2,6 +2,7 @@
 # The window as a user meets it: title, size hints, position, the white box, repainting after
 # minimize and cover, typing a code, a context-menu paste, the two links, and closing.
 source "$(dirname "$0")/lib.sh"
+require xdotool xprop xclip grep cat dirname
 isolate_home
 scale=${QT_SCALE_FACTOR:-1}
 
@@ -11,22 +12,25 @@ start_app
 
 [ "$(xprop -id "$wid" WM_NAME)" = 'WM_NAME(STRING) = "Tessaro"' ] || fail "title: $(xprop -id "$wid" WM_NAME)"
 hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
-size="$((322 * scale)) by $((180 * scale))"
+form_width=$(layout_value Form1 ClientWidth)
+form_height=$(layout_value Form1 ClientHeight)
+size="$((form_width * scale)) by $((form_height * scale))"
 grep -q "minimum size: $size" <<<"$hints" || fail "minimum size: $hints"
 grep -q "maximum size: $size" <<<"$hints" || fail "maximum size: $hints"
 actions=$(xprop -id "$wid" _NET_WM_ALLOWED_ACTIONS)
 grep -q MINIMIZE <<<"$actions" || fail "cannot minimize: $actions"
 ! grep -q -E 'MAXIMIZE|_RESIZE' <<<"$actions" || fail "can maximize or resize: $actions"
+form_left=$(layout_value Form1 Left)
+form_top=$(layout_value Form1 Top)
 if [ "$scale" = 1 ]; then
-    read -r frame_x frame_y < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {ax=$NF} /Absolute upper-left Y/ {ay=$NF}
-        /Relative upper-left X/ {rx=$NF} /Relative upper-left Y/ {ry=$NF} END {print ax-rx, ay-ry}')
-    [ "$frame_x,$frame_y" = "405,298" ] || fail "window at $frame_x,$frame_y, not 405,298"
+    locate_frame "$wid"
+    [ "$frame_x,$frame_y" = "$form_left,$form_top" ] || fail "window at $frame_x,$frame_y, not $form_left,$form_top"
 fi
 
 expect_box FFFFFF "at start"
 # The links draw in their font's blue, not in the black of button text.
-for link in "224 120 62 13" "226 136 58 13"; do
-    read -r x y w h <<<"$link"
+for link in WEBLabel1 WEBLabel2; do
+    read -r x y w h < <(layout_rect "$link")
     [ "$(count_pixels 0000FF $x $y $w $h)" -gt 0 ] || fail "the link at $x,$y has no blue pixel"
     [ "$(count_pixels 000000 $x $y $w $h)" -eq 0 ] || fail "the link at $x,$y has black pixels"
 done
@@ -48,7 +52,7 @@ expect_box 0080FF "after being covered"
 serve_selection clipboard '12 4AZ'
 xdotool windowactivate --sync "$wid"
 xdotool key --delay 30 End shift+Home
-click_at 117 146 3
+click_control Edit1 3
 wait_for_menu
 xdotool key p
 expect_box 12000A "after pasting 12 4AZ"
@@ -61,17 +65,19 @@ expect_box 1200AA "after Ctrl+V, Ctrl+X, then A over the last character"
 # A middle click pastes the X selection like any other paste.
 xdotool key --delay 30 End shift+Home BackSpace
 serve_selection primary $' #0000ff\n'
-click_at 117 146 2
+click_control Edit1 2
 expect_box 0000FF "after a middle-click paste"
 
 # A drag from the box carries its color: dropped on the field, whose code was cut short, it
 # enters the whole code again; and it opens no dialog.
 xdotool key --delay 30 End BackSpace
 s=$(scaled 1)
-xdotool mousemove --sync $((client_x + $(scaled 80))) $((client_y + $(scaled 80))) mousedown 1
+read -r from_x from_y < <(layout_middle PaintBox1)
+read -r to_x to_y < <(layout_middle Edit1)
+xdotool mousemove --sync $((client_x + $(scaled "$from_x"))) $((client_y + $(scaled "$from_y"))) mousedown 1
 for step in 20 40 60 80 100; do
-    xdotool mousemove --sync $((client_x + $(scaled 80) + step * (117 - 80) * s / 100)) \
-        $((client_y + $(scaled 80) + step * (146 - 80) * s / 100))
+    xdotool mousemove --sync $((client_x + $(scaled "$from_x") + step * (to_x - from_x) * s / 100)) \
+        $((client_y + $(scaled "$from_y") + step * (to_y - from_y) * s / 100))
 done
 xdotool mouseup 1
 xdotool key --delay 30 End shift+Home ctrl+Insert
@@ -81,7 +87,7 @@ window_gone '^Color' || fail "the drag opened the color dialog"
 
 # The context menu copies the code as CSS writes it: Copy As (Alt+A in the menu), its second
 # entry, rgb().
-click_at 117 146 3
+click_control Edit1 3
 wait_for_menu
 xdotool key a
 wait_for_menu 2
@@ -92,7 +98,7 @@ wait_until "rgb(0, 0, 255) on the clipboard" clipboard_is "rgb(0, 0, 255)"
 for pasted in "rgb(0, 128, 255)=0080FF" " hsl(120, 100%, 25%) =008000" "#f80=FF8800" "Tomato=FF6347"; do
     serve_selection clipboard "${pasted%=*}"
     xdotool key --delay 30 End shift+Home
-    click_at 117 146 3
+    click_control Edit1 3
     wait_for_menu
     xdotool key p
     expect_box "${pasted#*=}" "after pasting ${pasted%=*}"
@@ -100,9 +106,9 @@ done
 
 # Each link hands its address to the opener once per click; a right click does nothing, which
 # shows once the two clicks after it have opened theirs.
-click_at 240 142 3
-click_at 240 126
-click_at 240 142
+click_control WEBLabel2 3
+click_control WEBLabel1
+click_control WEBLabel2
 wait_until "the two links to open" opened_lines 2
 opened=$(cat "$work/opened")
 [ "$opened" = $'mailto:author@example.org\nhttps://www.example.org/' ] || fail "opened: $opened"
@@ -119,9 +125,8 @@ if [ "$scale" = 2 ]; then
     # Whole, and no further in than the rounding of a logical pixel.
     right=$((frame_x + frame_width))
     [ "$right" -le 1280 ] && [ "$right" -ge $((1280 - scale)) ] || fail "frame right edge at $right, not 1280"
-    [ "$frame_y" -eq 596 ] || fail "frame top at $frame_y, not 596"
+    [ "$frame_y" -eq $((form_top * scale)) ] || fail "frame top at $frame_y, not $((form_top * scale))"
     close_app
 fi
-leftovers=$(find "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" -mindepth 1)
-[ -z "$leftovers" ] || fail "the run wrote: $leftovers"
+expect_home_untouched
 echo "window: all checks passed"

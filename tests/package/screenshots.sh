@@ -3,6 +3,8 @@
 # PNG of the size the metadata gives.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
+source "$repo/scripts/require.sh"
+require identify grep sed sort wc dirname
 status=0
 check() { # name [width height]
     local file="$repo/docs/screenshots/$1"
