@@ -181,9 +181,14 @@ void tst_colorpicking::realDialogGivenUpChangesNothing() {
     QFETCH(QString, how);
     bool closed = false;
     QVERIFY(openRealDialog([&](ColorPickerDialog& dialog) {
-        // Move the selection first, by keyboard, as a user would: once the dialog has the
-        // focus, which a busy machine gives it late.
+        // Move the selection first, by keyboard, as a user would: once the basic colors have
+        // the focus, which a busy machine gives them late (the window may be active before
+        // its focus widget is set, and keys would then go to the dialog itself).
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() &&
+                                     QApplication::focusWidget()->accessibleName() ==
+                                         QLatin1String("Basic colors"),
+                                 30000);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QVERIFY(dialog.color() != clBlack);
