@@ -201,7 +201,7 @@ void tst_misc::pastedTextReadsOneCssColor_data() {
                                        << "";
     QTest::newRow("hsl without percent") << "hsl(120, 100, 50)"
                                          << "";
-    QTest::newRow("unknown function") << "hwb(0 0% 0%)"
+    QTest::newRow("unknown function") << "hwba(0 0% 0%)"
                                       << "";
     QTest::newRow("unknown name") << "reddish"
                                   << "";
