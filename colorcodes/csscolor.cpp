@@ -562,8 +562,14 @@ std::u32string ColorToCssOklch(TColor color) {
         std::string hue = chroma == "0" ? "0" : decimal(lch[2], 2 + more);
         if (hue == "360")
             hue = "0";
-        text = ascii("oklch(" + decimal(std::clamp(lch[0], 0.0, 1.0) * 100, 2 + more) + "% " +
-                     chroma + " " + hue + ")");
+        std::string written = "oklch(";
+        written += decimal(std::clamp(lch[0], 0.0, 1.0) * 100, 2 + more);
+        written += "% ";
+        written += chroma;
+        written += ' ';
+        written += hue;
+        written += ')';
+        text = ascii(written);
         if (CssColorToColor(text) == (color & 0xFFFFFF))
             break;
     }
