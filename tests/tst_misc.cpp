@@ -251,7 +251,7 @@ void tst_misc::pastedTextReadsOneCssColor() {
 // blackness 0-100%, lab()/lch() lightness 0-100 and oklab()/oklch() 0-1, chroma no less than 0,
 // alpha 0-1, none as 0); converts to sRGB and, when out of gamut, maps with toGamutCSS (the CSS
 // gamut mapping); then takes each channel times 255, clamped, as a 32-bit float (Math.fround) and
-// rounds it, halves up.
+// rounds it, halves up. The scripts are in tests/reference/css-color.
 void tst_misc::cssNotations_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("code"); // empty: refused
