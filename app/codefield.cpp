@@ -33,8 +33,8 @@ void addCopyAsMenu(QMenu& menu, std::u32string_view code) {
     auto* copyAs = new QMenu(QCoreApplication::translate("codefield", "Copy &As"), &menu);
     const bool complete = isCompleteCode(code);
     const TColor color = HtmlToColor(code);
-    for (const std::u32string& notation :
-         {ColorToCssHex(color), ColorToCssRgb(color), ColorToCssHsl(color)}) {
+    for (const std::u32string& notation : {ColorToCssHex(color), ColorToCssRgb(color),
+                                           ColorToCssHsl(color), ColorToCssOklch(color)}) {
         const QString text = QString::fromStdU32String(notation);
         QAction* action = copyAs->addAction(
             complete ? text : QCoreApplication::translate("codefield", "(no complete code)"));

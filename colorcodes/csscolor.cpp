@@ -1,190 +1,297 @@
 #include "csscolor.h"
 
+#include "colorspaces.h"
+#include "csstokens.h"
 #include "hexdigits.h"
 #include "misc.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace {
+
+using colorspaces::Space;
+using colorspaces::Triple;
+using csstokens::equalsAsciiLower;
+using csstokens::Kind;
+using csstokens::Token;
 
 constexpr TColor hex(unsigned value) {
     return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
 }
 
-std::string lowerAscii(std::u32string_view text, bool& ascii) {
-    std::string out;
-    out.reserve(text.size());
-    ascii = true;
-    for (char32_t c : text) {
-        if (c >= 0x80) {
-            ascii = false;
-            return {};
-        }
-        out += char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
-    return out;
+// A channel scaled to 0-255, as 8 bits: browsers hold a color's channels as 32-bit floats, so
+// the value is first rounded to one (hsl(0 0% 49.999999%) is 127.5, so 128, as it shows there),
+// then to the nearest whole number, halves up.
+int byteOf(double scaled) {
+    const float held = float(std::clamp(scaled, 0.0, 255.0));
+    return int(std::lround(held));
 }
 
-std::optional<TColor> fromHash(std::string_view digits) {
+TColor fromUnits(const Triple& srgb) {
+    return RGB(byteOf(srgb[0] * 255), byteOf(srgb[1] * 255), byteOf(srgb[2] * 255));
+}
+
+std::optional<CssColor> fromHash(std::u32string_view digits) {
     const std::size_t n = digits.size();
     if (n != 3 && n != 4 && n != 6 && n != 8)
         return std::nullopt;
     int v[8];
     for (std::size_t i = 0; i < n; ++i)
-        if ((v[i] = hexDigitValue(char32_t(digits[i]))) < 0)
+        if ((v[i] = hexDigitValue(digits[i])) < 0)
             return std::nullopt;
     if (n <= 4) // each digit doubled; the fourth is alpha
-        return RGB(v[0] * 17, v[1] * 17, v[2] * 17);
-    return RGB(v[0] * 16 + v[1], v[2] * 16 + v[3], v[4] * 16 + v[5]);
+        return CssColor{RGB(v[0] * 17, v[1] * 17, v[2] * 17), n == 4 ? v[3] * 17 / 255.0 : 1.0};
+    return CssColor{RGB(v[0] * 16 + v[1], v[2] * 16 + v[3], v[4] * 16 + v[5]),
+                    n == 8 ? (v[6] * 16 + v[7]) / 255.0 : 1.0};
 }
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
-// One argument of a color function: a number with what follows it ("%", "deg", ... or "").
-struct Component {
-    double value;
-    std::string unit;
+// The arguments of a color function: three values, and alpha if given, with whether the
+// legacy comma syntax separated them.
+struct Arguments {
+    std::vector<const Token*> values;
+    const Token* alpha = nullptr;
+    bool commas = false;
 };
 
-std::optional<Component> component(std::string_view token) {
-    if (token.empty())
-        return std::nullopt;
-    if (token == "none")
-        return Component{0, ""};
-    const std::string text(token);
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    // strtod also reads "inf", "nan" and hexadecimal; CSS numbers start with a digit, a sign or
-    // a point, followed by digits.
-    const char first = text[0];
-    if (end == text.c_str() || !(std::isdigit(static_cast<unsigned char>(first)) || first == '+' ||
-                                 first == '-' || first == '.'))
-        return std::nullopt;
-    for (const char* p = text.c_str(); p < end; ++p)
-        if (*p == 'x' || *p == 'X' || *p == 'n' || *p == 'N' || *p == 'i' || *p == 'I')
+std::optional<Arguments> arguments(const std::vector<const Token*>& inside, std::size_t count) {
+    Arguments args;
+    args.commas = std::any_of(inside.begin(), inside.end(),
+                              [](const Token* t) { return t->kind == Kind::Comma; });
+    if (args.commas) {
+        // value, value, value[, alpha]: a comma between each two, none elsewhere, no slash.
+        for (std::size_t i = 0; i < inside.size(); ++i) {
+            const bool comma = inside[i]->kind == Kind::Comma;
+            if (comma != (i % 2 == 1))
+                return std::nullopt;
+            if (!comma)
+                args.values.push_back(inside[i]);
+        }
+        if (inside.size() % 2 == 0) // ends with a comma, or is empty
             return std::nullopt;
-    if (!std::isfinite(value))
+        if (args.values.size() == count + 1) {
+            args.alpha = args.values.back();
+            args.values.pop_back();
+        }
+    } else {
+        std::size_t i = 0;
+        for (; i < inside.size() && !(inside[i]->kind == Kind::Delim && inside[i]->delim == '/');
+             ++i)
+            args.values.push_back(inside[i]);
+        if (i < inside.size()) {
+            if (i + 2 != inside.size())
+                return std::nullopt; // exactly one alpha after the slash
+            args.alpha = inside[i + 1];
+        }
+    }
+    if (args.values.size() != count)
         return std::nullopt;
-    const std::string unit(end);
-    if (!unit.empty() && unit != "%" && unit != "deg" && unit != "grad" && unit != "rad" &&
-        unit != "turn")
+    for (const Token* t : args.values)
+        if (t->kind == Kind::Delim || t->kind == Kind::Comma)
+            return std::nullopt;
+    if (args.alpha && (args.alpha->kind == Kind::Delim || args.alpha->kind == Kind::Comma))
         return std::nullopt;
-    return Component{value, unit};
+    return args;
 }
 
-// The arguments between the parentheses, with whether commas separated them.
-std::optional<std::vector<Component>> arguments(std::string_view inside, bool& commas) {
-    std::vector<std::string_view> tokens;
-    commas = inside.find(',') != std::string_view::npos;
-    const bool slash = inside.find('/') != std::string_view::npos;
-    if (commas && slash)
+bool isNone(const Token* t) {
+    return t->kind == Kind::Ident && equalsAsciiLower(t->text, "none");
+}
+
+// A <number>, <percentage> or none, as the value it stands for: a percentage scaled so that
+// 100% is hundredPercent, none as 0. The comma syntax takes no none.
+std::optional<double> numberOrPercentage(const Token* t, double hundredPercent, bool commas) {
+    if (t->kind == Kind::Number)
+        return t->value;
+    if (t->kind == Kind::Percentage)
+        return t->value / 100 * hundredPercent;
+    if (!commas && isNone(t))
+        return 0.0;
+    return std::nullopt;
+}
+
+// A <hue> (a number of degrees or an angle) or none, in degrees. One too large for a double
+// once in degrees is 0, as CSS takes an infinite hue.
+std::optional<double> hue(const Token* t, bool commas) {
+    double degrees = 0;
+    if (t->kind == Kind::Number) {
+        degrees = t->value;
+    } else if (t->kind == Kind::Dimension) {
+        if (equalsAsciiLower(t->text, "deg"))
+            degrees = t->value;
+        else if (equalsAsciiLower(t->text, "grad"))
+            degrees = t->value * 0.9;
+        else if (equalsAsciiLower(t->text, "rad"))
+            degrees = t->value * 180 / 3.14159265358979323846;
+        else if (equalsAsciiLower(t->text, "turn"))
+            degrees = t->value * 360;
+        else
+            return std::nullopt;
+    } else if (!commas && isNone(t)) {
+        return 0.0;
+    } else {
         return std::nullopt;
-    std::size_t i = 0, slashAt = std::string_view::npos;
-    while (i < inside.size()) {
-        while (i < inside.size() && isSpace(inside[i]))
-            ++i;
-        if (i >= inside.size())
-            break;
-        if (inside[i] == ',' || inside[i] == '/') {
-            if (inside[i] == '/') {
-                if (slashAt != std::string_view::npos || tokens.size() != 3)
-                    return std::nullopt;
-                slashAt = tokens.size();
-            } else if (tokens.empty()) {
-                return std::nullopt;
-            }
-            ++i;
-            continue;
-        }
-        const std::size_t start = i;
-        while (i < inside.size() && !isSpace(inside[i]) && inside[i] != ',' && inside[i] != '/')
-            ++i;
-        tokens.push_back(inside.substr(start, i - start));
     }
-    if (commas) {
-        // Exactly one comma between each two arguments, and none at the ends.
-        std::size_t count = std::count(inside.begin(), inside.end(), ',');
-        if (count + 1 != tokens.size())
+    return std::isfinite(degrees) ? degrees : 0.0;
+}
+
+// <alpha-value> or none (not in the comma syntax), clamped to 0-1; 1 when not given.
+std::optional<double> alphaOf(const Arguments& args) {
+    if (!args.alpha)
+        return 1.0;
+    const auto alpha = numberOrPercentage(args.alpha, 1, args.commas);
+    if (!alpha)
+        return std::nullopt;
+    return std::clamp(*alpha, 0.0, 1.0);
+}
+
+std::optional<CssColor> fromRgb(const Arguments& args) {
+    int bytes[3];
+    for (int i = 0; i < 3; ++i) {
+        const Token* t = args.values[i];
+        // The comma syntax takes numbers throughout or percentages throughout.
+        if (args.commas && t->kind != args.values[0]->kind)
             return std::nullopt;
-        const auto last = inside.find_last_not_of(" \t\n\r\f");
-        if (last == std::string_view::npos || inside[last] == ',')
+        const auto value = numberOrPercentage(t, 255, args.commas);
+        if (!value)
             return std::nullopt;
+        bytes[i] = byteOf(*value);
     }
-    if (slashAt != std::string_view::npos && tokens.size() != 4)
+    const auto alpha = alphaOf(args);
+    if (!alpha)
         return std::nullopt;
-    if (!commas && tokens.size() == 4 && slashAt == std::string_view::npos)
-        return std::nullopt; // space syntax puts alpha after a slash
-    if (tokens.size() != 3 && tokens.size() != 4)
+    return CssColor{RGB(bytes[0], bytes[1], bytes[2]), *alpha};
+}
+
+// hsl() and hwb(): a hue and two percentages (numbers too in the space syntax), clamped to
+// 0-100%.
+std::optional<Triple> hueAndTwo(const Arguments& args) {
+    const auto h = hue(args.values[0], args.commas);
+    if (!h)
         return std::nullopt;
-    std::vector<Component> out;
-    for (std::string_view token : tokens) {
-        const auto c = component(token);
-        if (!c)
+    Triple out{*h, 0, 0};
+    for (int i = 1; i < 3; ++i) {
+        const Token* t = args.values[i];
+        if (args.commas && t->kind != Kind::Percentage)
             return std::nullopt;
-        out.push_back(*c);
+        const auto value = numberOrPercentage(t, 100, args.commas);
+        if (!value)
+            return std::nullopt;
+        out[i] = std::clamp(*value, 0.0, 100.0) / 100;
     }
     return out;
 }
 
-bool alphaValid(const Component& alpha) {
-    return alpha.unit.empty() || alpha.unit == "%";
-}
-
-int byteOf(double value) {
-    return int(std::lround(std::clamp(value, 0.0, 255.0)));
-}
-
-std::optional<TColor> fromRgb(const std::vector<Component>& args, bool commas) {
-    int bytes[3];
-    const bool percent = args[0].unit == "%";
-    for (int i = 0; i < 3; ++i) {
-        const Component& c = args[i];
-        if (!c.unit.empty() && c.unit != "%")
-            return std::nullopt;
-        if (commas && (c.unit == "%") != percent) // the comma syntax takes one kind throughout
-            return std::nullopt;
-        bytes[i] = byteOf(c.unit == "%" ? c.value * 255 / 100 : c.value);
-    }
-    if (args.size() == 4 && !alphaValid(args[3]))
+std::optional<CssColor> fromHsl(const Arguments& args) {
+    const auto hsl = hueAndTwo(args);
+    const auto alpha = alphaOf(args);
+    if (!hsl || !alpha)
         return std::nullopt;
-    return RGB(bytes[0], bytes[1], bytes[2]);
+    return CssColor{fromUnits(colorspaces::srgbFromHsl((*hsl)[0], (*hsl)[1], (*hsl)[2])), *alpha};
 }
 
-double degrees(const Component& hue) {
-    if (hue.unit == "grad")
-        return hue.value * 0.9;
-    if (hue.unit == "rad")
-        return hue.value * 180 / 3.14159265358979323846;
-    if (hue.unit == "turn")
-        return hue.value * 360;
-    return hue.value;
+std::optional<CssColor> fromHwb(const Arguments& args) {
+    const auto hwb = hueAndTwo(args);
+    const auto alpha = alphaOf(args);
+    if (!hwb || !alpha)
+        return std::nullopt;
+    return CssColor{fromUnits(colorspaces::srgbFromHwb((*hwb)[0], (*hwb)[1], (*hwb)[2])), *alpha};
 }
 
-std::optional<TColor> fromHsl(const std::vector<Component>& args, bool commas) {
-    if (args[0].unit == "%")
+std::optional<CssColor> mapped(Space space, const Triple& color, const Arguments& args) {
+    const auto alpha = alphaOf(args);
+    Triple srgb;
+    if (!alpha || !colorspaces::gamutMapToSrgb(space, color, srgb))
         return std::nullopt;
-    for (int i = 1; i < 3; ++i)
-        if (args[i].unit != "%" && (commas || !args[i].unit.empty()))
-            return std::nullopt;
-    if (args.size() == 4 && !alphaValid(args[3]))
+    return CssColor{fromUnits(srgb), *alpha};
+}
+
+// lab(), oklab(), lch() and oklch(): lightness clamped to its range (0-100, or 0-1 for the OK
+// forms), chroma to no less than 0; 100% of a or b is 125 (0.4), of chroma 150 (0.4).
+std::optional<CssColor> fromLabFamily(const Arguments& args, bool ok, bool polar) {
+    const double lightnessRange = ok ? 1 : 100;
+    const double hundredPercent = ok ? 0.4 : polar ? 150 : 125;
+    const auto l = numberOrPercentage(args.values[0], lightnessRange, false);
+    const auto second = numberOrPercentage(args.values[1], hundredPercent, false);
+    const auto third = polar ? hue(args.values[2], false)
+                             : numberOrPercentage(args.values[2], hundredPercent, false);
+    if (!l || !second || !third)
         return std::nullopt;
-    double h = std::fmod(degrees(args[0]), 360.0);
-    if (h < 0)
-        h += 360;
-    const double s = std::clamp(args[1].value, 0.0, 100.0) / 100;
-    const double l = std::clamp(args[2].value, 0.0, 100.0) / 100;
-    // CSS Color 4: each channel from the hue's position on the wheel.
-    const auto channel = [&](double n) {
-        const double k = std::fmod(n + h / 30, 12.0);
-        const double a = s * std::min(l, 1 - l);
-        return l - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
+    Triple color{std::clamp(*l, 0.0, lightnessRange), *second, *third};
+    if (polar)
+        color[1] = std::max(color[1], 0.0);
+    const Space space =
+        ok ? (polar ? Space::Oklch : Space::Oklab) : (polar ? Space::Lch : Space::Lab);
+    return mapped(space, color, args);
+}
+
+std::optional<Space> predefinedSpace(const Token* t) {
+    if (t->kind != Kind::Ident)
+        return std::nullopt;
+    static const std::pair<std::string_view, Space> spaces[] = {
+        {"srgb", Space::Srgb},
+        {"srgb-linear", Space::SrgbLinear},
+        {"display-p3", Space::DisplayP3},
+        {"a98-rgb", Space::A98Rgb},
+        {"prophoto-rgb", Space::ProphotoRgb},
+        {"rec2020", Space::Rec2020},
+        {"xyz", Space::XyzD65},
+        {"xyz-d50", Space::XyzD50},
+        {"xyz-d65", Space::XyzD65},
     };
-    return RGB(byteOf(channel(0) * 255), byteOf(channel(8) * 255), byteOf(channel(4) * 255));
+    for (const auto& [name, space] : spaces)
+        if (equalsAsciiLower(t->text, name))
+            return space;
+    return std::nullopt;
+}
+
+// color(space c1 c2 c3 [/ alpha]): 100% of each component is 1, no clamping.
+std::optional<CssColor> fromColorFunction(const std::vector<const Token*>& inside) {
+    if (inside.empty())
+        return std::nullopt;
+    const auto space = predefinedSpace(inside[0]);
+    if (!space)
+        return std::nullopt;
+    const auto args = arguments(std::vector<const Token*>(inside.begin() + 1, inside.end()), 3);
+    if (!args || args->commas)
+        return std::nullopt;
+    Triple color{};
+    for (int i = 0; i < 3; ++i) {
+        const auto value = numberOrPercentage(args->values[i], 1, false);
+        if (!value)
+            return std::nullopt;
+        color[i] = *value;
+    }
+    return mapped(*space, color, *args);
+}
+
+std::optional<CssColor> fromFunction(std::u32string_view name,
+                                     const std::vector<const Token*>& inside) {
+    const auto is = [&](std::string_view word) { return equalsAsciiLower(name, word); };
+    if (is("color"))
+        return fromColorFunction(inside);
+    const auto args = arguments(inside, 3);
+    if (!args)
+        return std::nullopt;
+    if (is("rgb") || is("rgba"))
+        return fromRgb(*args);
+    if (is("hsl") || is("hsla"))
+        return fromHsl(*args);
+    if (args->commas) // the legacy syntax is rgb's and hsl's only
+        return std::nullopt;
+    if (is("hwb"))
+        return fromHwb(*args);
+    if (is("lab"))
+        return fromLabFamily(*args, false, false);
+    if (is("lch"))
+        return fromLabFamily(*args, false, true);
+    if (is("oklab"))
+        return fromLabFamily(*args, true, false);
+    if (is("oklch"))
+        return fromLabFamily(*args, true, true);
+    return std::nullopt;
 }
 
 std::u32string ascii(const std::string& text) {
@@ -347,32 +454,49 @@ const std::vector<std::pair<std::string_view, TColor>>& CssNamedColors() {
     return names;
 }
 
+std::optional<CssColor> ReadCssColor(std::u32string_view text) {
+    const std::vector<Token> tokens = csstokens::tokenize(text);
+    std::size_t first = 0, last = tokens.size();
+    while (first < last && tokens[first].kind == Kind::Whitespace)
+        ++first;
+    while (last > first && tokens[last - 1].kind == Kind::Whitespace)
+        --last;
+    if (first == last)
+        return std::nullopt;
+    const Token& head = tokens[first];
+    if (head.kind == Kind::Hash)
+        return last == first + 1 ? fromHash(head.text) : std::nullopt;
+    if (head.kind == Kind::Ident) {
+        if (last != first + 1)
+            return std::nullopt;
+        if (equalsAsciiLower(head.text, "transparent"))
+            return CssColor{RGB(0, 0, 0), 0};
+        for (const auto& [name, color] : CssNamedColors())
+            if (equalsAsciiLower(head.text, name))
+                return CssColor{color, 1};
+        return std::nullopt;
+    }
+    if (head.kind != Kind::Function)
+        return std::nullopt;
+    // The arguments up to the closing parenthesis, which the end of the text may stand for, as
+    // in a stylesheet. A nested block or function (calc(), var()) is not read.
+    std::vector<const Token*> inside;
+    std::size_t i = first + 1;
+    for (; i < last && tokens[i].kind != Kind::CloseParen; ++i) {
+        const Kind kind = tokens[i].kind;
+        if (kind == Kind::Function || kind == Kind::OpenParen || kind == Kind::Other)
+            return std::nullopt;
+        if (kind != Kind::Whitespace)
+            inside.push_back(&tokens[i]);
+    }
+    if (i < last && i + 1 != last)
+        return std::nullopt; // something after the closing parenthesis
+    return fromFunction(head.text, inside);
+}
+
 std::optional<TColor> CssColorToColor(std::u32string_view text) {
-    bool isAscii = false;
-    const std::string lower = lowerAscii(text, isAscii);
-    if (!isAscii || lower.empty())
-        return std::nullopt;
-    if (lower[0] == '#')
-        return fromHash(std::string_view(lower).substr(1));
-    for (const auto& [name, color] : CssNamedColors())
-        if (lower == name)
-            return color;
-    const std::size_t open = lower.find('(');
-    if (open == std::string::npos || lower.back() != ')')
-        return std::nullopt;
-    const std::string_view function = std::string_view(lower).substr(0, open);
-    const std::string_view inside =
-        std::string_view(lower).substr(open + 1, lower.size() - open - 2);
-    if (inside.find_first_of("()") != std::string_view::npos)
-        return std::nullopt;
-    bool commas = false;
-    const auto args = arguments(inside, commas);
-    if (!args)
-        return std::nullopt;
-    if (function == "rgb" || function == "rgba")
-        return fromRgb(*args, commas);
-    if (function == "hsl" || function == "hsla")
-        return fromHsl(*args, commas);
+    if (const auto read = ReadCssColor(text))
+        return read->color;
     return std::nullopt;
 }
 
@@ -405,4 +529,49 @@ std::u32string ColorToCssHsl(TColor color) {
     const long hue = std::lround(h) % 360;
     return ascii("hsl(" + std::to_string(hue) + ", " + std::to_string(std::lround(s * 100)) +
                  "%, " + std::to_string(std::lround(l * 100)) + "%)");
+}
+
+namespace {
+
+// A number with at most the given decimals, without trailing zeros, in any locale.
+std::string decimal(double value, int decimals) {
+    char buffer[64];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0");
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+} // namespace
+
+std::u32string ColorToCssOklch(TColor color) {
+    const Triple srgb{GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0};
+    const Triple lch = colorspaces::oklchFromSrgb(srgb);
+    // Lightness to 0.01%, chroma to 0.0001 and hue to 0.01 degree read back as the same code for
+    // most colors; the few that need it get a digit more each time until they do. A grey has no
+    // hue.
+    std::u32string text;
+    for (int more = 0; more <= 4; ++more) {
+        const std::string chroma = decimal(lch[1], 4 + more);
+        std::string hue = chroma == "0" ? "0" : decimal(lch[2], 2 + more);
+        if (hue == "360")
+            hue = "0";
+        std::string written = "oklch(";
+        written += decimal(std::clamp(lch[0], 0.0, 1.0) * 100, 2 + more);
+        written += "% ";
+        written += chroma;
+        written += ' ';
+        written += hue;
+        written += ')';
+        text = ascii(written);
+        if (CssColorToColor(text) == (color & 0xFFFFFF))
+            break;
+    }
+    return text;
 }

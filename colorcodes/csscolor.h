@@ -3,21 +3,37 @@
 #include "tcolor.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-// A color written as CSS writes one, and nothing else: "#RGB", "#RGBA", "#RRGGBB",
-// "#RRGGBBAA", rgb()/rgba() with numbers 0-255 or percentages, comma or space separated,
-// hsl()/hsla() with a hue in degrees (or deg, grad, rad, turn) and percentages, and the CSS named
-// colors, in any case. Out-of-range numbers are clamped as CSS does; alpha is read and ignored.
-// Nothing for any other text, white space included.
+// A color written as CSS Color 4 (W3C) writes one, and nothing else but CSS white space and
+// comments around it, read with CSS's tokenizer (comments, escapes, numbers such as "+.5e1"):
+// - "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA";
+// - rgb()/rgba(), hsl()/hsla() in the comma syntax or the space syntax with "/ alpha" and
+//   "none";
+// - hwb(), lab(), lch(), oklab(), oklch(), and color() in srgb, srgb-linear, display-p3,
+//   a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50 and xyz-d65;
+// - the named colors and "transparent", in any case.
+// Numbers are clamped where CSS clamps them; a color outside sRGB is brought into it with CSS's
+// gamut mapping (its OKLCh chroma reduced), then each channel is rounded to 8 bits. Nothing for
+// any other text, and nothing for what needs a context (currentcolor, calc(), var()).
+struct CssColor {
+    TColor color; // a plain RGB value
+    double alpha; // 0-1
+};
+std::optional<CssColor> ReadCssColor(std::u32string_view text);
+
+// The color of ReadCssColor, without its alpha.
 std::optional<TColor> CssColorToColor(std::u32string_view text);
 
-// The notations a code is copied in: "#0080FF", "rgb(0, 128, 255)", "hsl(210, 100%, 50%)".
+// The notations a code is copied in: "#0080FF", "rgb(0, 128, 255)", "hsl(210, 100%, 50%)" and
+// "oklch(59.41% 0.1983 254.77)"; the oklch() one reads back as exactly the same code.
 std::u32string ColorToCssHex(TColor color);
 std::u32string ColorToCssRgb(TColor color);
 std::u32string ColorToCssHsl(TColor color);
+std::u32string ColorToCssOklch(TColor color);
 
 // The CSS named colors, lower case, with their values.
 const std::vector<std::pair<std::string_view, TColor>>& CssNamedColors();

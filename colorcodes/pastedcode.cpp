@@ -36,7 +36,7 @@ std::optional<std::u32string> codeInPastedText(std::u32string_view text) {
         if (allDigits)
             return code;
     }
-    // Any other way CSS writes one color: #RGB, rgb(), hsl(), a name.
+    // Any other way CSS writes one color: #RGB, rgb(), hsl(), oklch(), color(), a name...
     if (const std::optional<TColor> color = CssColorToColor(text))
         return ColorToHtml(*color);
     return std::nullopt;

@@ -201,6 +201,8 @@ void tst_codefield::contextMenuPaste_data() {
     QTest::newRow("css hsl()") << "hsl(210, 100%, 50%)" << all << "0080FF";
     QTest::newRow("css #RGB") << "#0af" << all << "00AAFF";
     QTest::newRow("css name") << "Teal\n" << all << "008080";
+    QTest::newRow("css oklch() from a stylesheet")
+        << "/* red-500 */ oklch(0.637 0.237 25.331)" << all << "FB2C36";
     QTest::newRow("near miss: rgb() of two") << "rgb(1,2)" << all << "RGB(1,";
 }
 
@@ -282,9 +284,12 @@ void tst_codefield::copyAsPutsTheCodeInEachNotation_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("copies"); // empty: the entries are off
     QTest::newRow("0080FF") << "0080FF"
-                            << QStringList{"#0080FF", "rgb(0, 128, 255)", "hsl(210, 100%, 50%)"};
+                            << QStringList{"#0080FF", "rgb(0, 128, 255)", "hsl(210, 100%, 50%)",
+                                           "oklch(61.52% 0.2108 256.1)"};
     QTest::newRow("a pasted partial code")
-        << "12 4AZ" << QStringList{"#12000A", "rgb(18, 0, 10)", "hsl(327, 100%, 4%)"};
+        << "12 4AZ"
+        << QStringList{"#12000A", "rgb(18, 0, 10)", "hsl(327, 100%, 4%)",
+                       "oklch(12.15% 0.0518 344.68)"};
     QTest::newRow("no complete code") << "0080" << QStringList{};
 }
 

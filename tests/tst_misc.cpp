@@ -18,6 +18,19 @@ std::u32string lower(std::u32string text) {
     return text;
 }
 
+// What the CSS reader makes of a text: its code and alpha, or nothing (an empty code). The text
+// pasted whole reads the same, white space around it or not.
+void expectReading(const QString& text, const QString& code, double alpha) {
+    const std::optional<CssColor> read = ReadCssColor(text.toStdU32String());
+    QCOMPARE(read ? QString::fromStdU32String(ColorToHtml(read->color)) : QString(), code);
+    if (read)
+        QVERIFY2(qAbs(read->alpha - alpha) < 1e-9,
+                 qPrintable(QStringLiteral("alpha %1, expected %2").arg(read->alpha).arg(alpha)));
+    const auto pasted = codeInPastedText((QStringLiteral(" ") + text).toStdU32String());
+    if (!code.isEmpty())
+        QCOMPARE(pasted ? QString::fromStdU32String(*pasted) : QString(), code);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::u32string)
@@ -36,8 +49,13 @@ private slots:
     void everyColorSurvivesTheRoundTrip();
     void pastedTextReadsOneCssColor_data();
     void pastedTextReadsOneCssColor();
+    void cssNotations_data();
+    void cssNotations();
+    void webPlatformParsingCases_data();
+    void webPlatformParsingCases();
     void copiedNotations_data();
     void copiedNotations();
+    void oklchCopiesReadBackExactly();
     void colorNames_data();
     void colorNames();
     void everyColorHasAPlainName();
@@ -201,7 +219,7 @@ void tst_misc::pastedTextReadsOneCssColor_data() {
                                        << "";
     QTest::newRow("hsl without percent") << "hsl(120, 100, 50)"
                                          << "";
-    QTest::newRow("unknown function") << "hwb(0 0% 0%)"
+    QTest::newRow("unknown function") << "hwba(0 0% 0%)"
                                       << "";
     QTest::newRow("unknown name") << "reddish"
                                   << "";
@@ -226,27 +244,1740 @@ void tst_misc::pastedTextReadsOneCssColor() {
     QCOMPARE(read ? QString::fromStdU32String(*read) : QString(), code);
 }
 
+// The expected codes of the two tables below were computed once, away from this code, with
+// Color.js 0.7.1 (colorjs.io, by the editors of CSS Color 4), by a script that: parses the color
+// with Color.js (written plainly where the row's text tests the tokenizer); applies CSS Color 4's
+// parse-time clamps (rgb() channels 0-255, hsl() saturation and lightness and hwb() whiteness and
+// blackness 0-100%, lab()/lch() lightness 0-100 and oklab()/oklch() 0-1, chroma no less than 0,
+// alpha 0-1, none as 0); converts to sRGB and, when out of gamut, maps with toGamutCSS (the CSS
+// gamut mapping); then takes each channel times 255, clamped, as a 32-bit float (Math.fround) and
+// rounds it, halves up. The scripts are in tests/reference/css-color.
+void tst_misc::cssNotations_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code"); // empty: refused
+    QTest::addColumn<double>("alpha");
+
+    // rgb
+    QTest::newRow("rgb: numbers, commas") << QStringLiteral("rgb(0, 128, 255)") << "0080FF" << 1.0;
+    QTest::newRow("rgb: percentages, spaces, alpha")
+        << QStringLiteral("rgb(100% 50% 0% / 25%)") << "FF8000" << 0.25;
+    QTest::newRow("rgb: numbers and percentages mixed in the space syntax")
+        << QStringLiteral("rgb(255 50% 0)") << "FF8000" << 1.0;
+    QTest::newRow("rgb: none in the space syntax")
+        << QStringLiteral("rgb(none 255 none / none)") << "00FF00" << 0.0;
+    QTest::newRow("rgb: rgba() is rgb()") << QStringLiteral("rgba(18 52 86)") << "123456" << 1.0;
+    QTest::newRow("rgb: rgb() takes the comma alpha")
+        << QStringLiteral("rgb(18, 52, 86, 0.5)") << "123456" << 0.5;
+    QTest::newRow("rgb: fraction halves round up")
+        << QStringLiteral("rgb(0.5 1.5 2.5)") << "010203" << 1.0;
+    // rgb refused
+    QTest::newRow("rgb refused: none with commas")
+        << QStringLiteral("rgb(none, none, none)") << "" << 0.0;
+    QTest::newRow("rgb refused: none alpha with commas")
+        << QStringLiteral("rgba(none, none, none, none)") << "" << 0.0;
+    QTest::newRow("rgb refused: one none with commas")
+        << QStringLiteral("rgb(128, 0, none)") << "" << 0.0;
+    QTest::newRow("rgb refused: none as comma alpha")
+        << QStringLiteral("rgb(255, 255, 255, none)") << "" << 0.0;
+    QTest::newRow("rgb refused: slash after commas")
+        << QStringLiteral("rgb(1, 2, 3 / 0.5)") << "" << 0.0;
+    QTest::newRow("rgb refused: commas and spaces mixed")
+        << QStringLiteral("rgb(1, 2 3)") << "" << 0.0;
+    QTest::newRow("rgb refused: empty alpha") << QStringLiteral("rgb(1 2 3 /)") << "" << 0.0;
+    QTest::newRow("rgb refused: two alphas") << QStringLiteral("rgb(1 2 3 / 1 / 1)") << "" << 0.0;
+    QTest::newRow("rgb refused: an angle") << QStringLiteral("rgb(10deg 0 0)") << "" << 0.0;
+    QTest::newRow("rgb refused: a unit") << QStringLiteral("rgb(10px 0 0)") << "" << 0.0;
+    QTest::newRow("rgb refused: calc() needs a context")
+        << QStringLiteral("rgb(calc(1) 2 3)") << "" << 0.0;
+    QTest::newRow("rgb refused: a nested block") << QStringLiteral("rgb((1) 2 3)") << "" << 0.0;
+    QTest::newRow("rgb refused: four values without slash")
+        << QStringLiteral("rgb(1 2 3 4)") << "" << 0.0;
+    // hsl
+    QTest::newRow("hsl: comma syntax") << QStringLiteral("hsl(120, 100%, 25%)") << "008000" << 1.0;
+    QTest::newRow("hsl: space syntax with numbers")
+        << QStringLiteral("hsl(120 100 25 / 0.5)") << "008000" << 0.5;
+    QTest::newRow("hsl: degrees, grads, radians, turns")
+        << QStringLiteral("hsl(200grad 100% 50%)") << "00FFFF" << 1.0;
+    QTest::newRow("hsl: radians") << QStringLiteral("hsl(3.14159265rad 100% 50%)") << "00FFFF"
+                                  << 1.0;
+    QTest::newRow("hsl: unit in capitals")
+        << QStringLiteral("hsl(0.5TURN 100% 50%)") << "00FFFF" << 1.0;
+    QTest::newRow("hsl: none hue") << QStringLiteral("hsl(none 100% 50%)") << "FF0000" << 1.0;
+    QTest::newRow("hsl: 49.99999% stays under a half")
+        << QStringLiteral("hsl(0 0% 49.99999%)") << "7F7F7F" << 1.0;
+    QTest::newRow("hsl: 49.999999% is a half in a 32-bit float")
+        << QStringLiteral("hsl(0 0% 49.999999%)") << "808080" << 1.0;
+    QTest::newRow("hsl: a hue that overflows in degrees")
+        << QStringLiteral("hsl(1e308turn 50% 50%)") << "BF4040" << 1.0;
+    QTest::newRow("hsl: a huge hue in degrees")
+        << QStringLiteral("hsl(1e308 50% 50%)") << "B740BF" << 1.0;
+    // hsl refused
+    QTest::newRow("hsl refused: none with commas")
+        << QStringLiteral("hsl(none, 100%, 50%)") << "" << 0.0;
+    QTest::newRow("hsl refused: none alpha with commas")
+        << QStringLiteral("hsla(120, 100%, 50%, none)") << "" << 0.0;
+    QTest::newRow("hsl refused: numbers with commas")
+        << QStringLiteral("hsl(120, 100, 50)") << "" << 0.0;
+    QTest::newRow("hsl refused: a percentage hue")
+        << QStringLiteral("hsl(10% 50% 50%)") << "" << 0.0;
+    QTest::newRow("hsl refused: an unknown angle unit")
+        << QStringLiteral("hsl(10px 50% 50%)") << "" << 0.0;
+    // hwb
+    QTest::newRow("hwb: hue only") << QStringLiteral("hwb(194 0% 0%)") << "00C4FF" << 1.0;
+    QTest::newRow("hwb: blackness") << QStringLiteral("hwb(194 0% 50%)") << "006280" << 1.0;
+    QTest::newRow("hwb: whiteness") << QStringLiteral("hwb(194 50% 0%)") << "80E1FF" << 1.0;
+    QTest::newRow("hwb: numbers and alpha")
+        << QStringLiteral("hwb(120 30 50 / 0.25)") << "4D804D" << 0.25;
+    QTest::newRow("hwb: whiteness and blackness over 100% make a grey")
+        << QStringLiteral("hwb(0 70% 60%)") << "898989" << 1.0;
+    QTest::newRow("hwb: a red") << QStringLiteral("hwb(0 0% 0%)") << "FF0000" << 1.0;
+    // hwb refused
+    QTest::newRow("hwb refused: comma syntax") << QStringLiteral("hwb(0, 0%, 0%)") << "" << 0.0;
+    QTest::newRow("hwb refused: hwba()") << QStringLiteral("hwba(0 0% 0%)") << "" << 0.0;
+    // lab
+    QTest::newRow("lab: in gamut")
+        << QStringLiteral("lab(29.2345% 39.3825 20.0664)") << "7D2329" << 1.0;
+    QTest::newRow("lab: yellowish")
+        << QStringLiteral("lab(52.2345% 40.1645 59.9971)") << "C65D06" << 1.0;
+    QTest::newRow("lab: greenish")
+        << QStringLiteral("lab(62.2345% -34.9638 47.7721)") << "68A639" << 1.0;
+    QTest::newRow("lab: bluish") << QStringLiteral("lab(67.5345% -8.6911 -41.6019)") << "62ACEF"
+                                 << 1.0;
+    QTest::newRow("lab: percentages of a and b")
+        << QStringLiteral("lab(50% 50% -50% / 40%)") << "B043E4" << 0.4;
+    QTest::newRow("lab: out of gamut") << QStringLiteral("lab(50 -200 200)") << "328000" << 1.0;
+    QTest::newRow("lab: lightness past 100") << QStringLiteral("lab(400 0 10)") << "FFFFEB" << 1.0;
+    // lch
+    QTest::newRow("lch: in gamut") << QStringLiteral("lch(29.2345% 44.2 27)") << "7D2329" << 1.0;
+    QTest::newRow("lch: yellow") << QStringLiteral("lch(60.2345 59.2 95.2)") << "9D9318" << 1.0;
+    QTest::newRow("lch: blue") << QStringLiteral("lch(67.5345% 42.5 258.2)") << "62ACEF" << 1.0;
+    QTest::newRow("lch: out of gamut") << QStringLiteral("lch(50 150 270)") << "006F71" << 1.0;
+    QTest::newRow("lch: percentage chroma")
+        << QStringLiteral("lch(50% 50% 0.5turn)") << "008773" << 1.0;
+    QTest::newRow("lch: negative chroma") << QStringLiteral("lch(50 -20 90)") << "777777" << 1.0;
+    // oklab
+    QTest::newRow("oklab: in gamut")
+        << QStringLiteral("oklab(40.101% 0.1147 0.0453)") << "7D2329" << 1.0;
+    QTest::newRow("oklab: greenish")
+        << QStringLiteral("oklab(0.65125 -0.0320 0.1274)") << "9D9318" << 1.0;
+    QTest::newRow("oklab: bluish")
+        << QStringLiteral("oklab(72.322% -0.0465 -0.1150)") << "62ACEF" << 1.0;
+    QTest::newRow("oklab: percentages of a and b")
+        << QStringLiteral("oklab(60% 50% -25%)") << "C838B7" << 1.0;
+    QTest::newRow("oklab: out of gamut")
+        << QStringLiteral("oklab(0.5 0.4 -0.4)") << "9900C8" << 1.0;
+    // oklch
+    QTest::newRow("oklch: a framework's red")
+        << QStringLiteral("oklch(0.637 0.237 25.331)") << "FB2C36" << 1.0;
+    QTest::newRow("oklch: a framework's blue")
+        << QStringLiteral("oklch(62.3% 0.214 259.815)") << "2B7FFF" << 1.0;
+    QTest::newRow("oklch: in gamut")
+        << QStringLiteral("oklch(59.686% 0.15619 49.7694)") << "C65D06" << 1.0;
+    QTest::newRow("oklch: out of gamut") << QStringLiteral("oklch(0.7 0.4 40)") << "FF5C00" << 1.0;
+    QTest::newRow("oklch: far out of gamut")
+        << QStringLiteral("oklch(0.5 2 150)") << "007C25" << 1.0;
+    QTest::newRow("oklch: lightness 1 is white")
+        << QStringLiteral("oklch(1 0.4 40)") << "FFFFFF" << 1.0;
+    QTest::newRow("oklch: lightness 0 is black")
+        << QStringLiteral("oklch(0 0.4 40)") << "000000" << 1.0;
+    QTest::newRow("oklch: percentage chroma, none hue")
+        << QStringLiteral("oklch(50% 25% none)") << "904961" << 1.0;
+    // lab family refused
+    QTest::newRow("lab family refused: a hue in lab()")
+        << QStringLiteral("lab(50 0 0deg)") << "" << 0.0;
+    QTest::newRow("lab family refused: a percentage hue")
+        << QStringLiteral("oklch(0.5 0.1 10%)") << "" << 0.0;
+    QTest::newRow("lab family refused: comma syntax")
+        << QStringLiteral("oklch(0.5, 0.1, 10)") << "" << 0.0;
+    QTest::newRow("lab family refused: four values")
+        << QStringLiteral("lch(50 10 10 10)") << "" << 0.0;
+    // color()
+    QTest::newRow("color(): display-p3 in gamut")
+        << QStringLiteral("color(display-p3 0.823 0.6554 0.2537)") << "DAA520" << 1.0;
+    QTest::newRow("color(): display-p3 red, out of gamut")
+        << QStringLiteral("color(display-p3 1 0 0)") << "FF0B0C" << 1.0;
+    QTest::newRow("color(): rec2020 green, out of gamut")
+        << QStringLiteral("color(rec2020 0 1 0)") << "00F272" << 1.0;
+    QTest::newRow("color(): rec2020")
+        << QStringLiteral("color(rec2020 0.42053 0.979780 0.00579)") << "00F74D" << 1.0;
+    QTest::newRow("color(): prophoto-rgb")
+        << QStringLiteral("color(prophoto-rgb 0.4 0.2 0.9)") << "5828F9" << 1.0;
+    QTest::newRow("color(): a98-rgb")
+        << QStringLiteral("color(a98-rgb 0.44091 0.49971 0.37408)") << "6A805D" << 1.0;
+    QTest::newRow("color(): xyz-d50")
+        << QStringLiteral("color(xyz-d50 0.2005 0.14089 0.4472)") << "7654CD" << 1.0;
+    QTest::newRow("color(): xyz-d65")
+        << QStringLiteral("color(xyz-d65 0.21661 0.14602 0.59452)") << "7654CD" << 1.0;
+    QTest::newRow("color(): xyz is xyz-d65")
+        << QStringLiteral("color(xyz 0.21661 0.14602 0.59452)") << "7654CD" << 1.0;
+    QTest::newRow("color(): srgb-linear")
+        << QStringLiteral("color(srgb-linear 0.5 0.2 0)") << "BC7C00" << 1.0;
+    QTest::newRow("color(): srgb with percentages and alpha")
+        << QStringLiteral("color(srgb 100% 50% 0% / 50%)") << "FF8000" << 0.5;
+    QTest::newRow("color(): srgb out of range is mapped, not clipped")
+        << QStringLiteral("color(srgb 1.2 0.5 -0.1)") << "FF9F6B" << 1.0;
+    QTest::newRow("color(): space name in capitals")
+        << QStringLiteral("color(Display-P3 0.823 0.6554 0.2537)") << "DAA520" << 1.0;
+    // color() refused
+    QTest::newRow("color() refused: two values") << QStringLiteral("color(srgb 1 1)") << "" << 0.0;
+    QTest::newRow("color() refused: four values")
+        << QStringLiteral("color(srgb 1 1 1 1)") << "" << 0.0;
+    QTest::newRow("color() refused: an unknown space")
+        << QStringLiteral("color(p3 1 1 1)") << "" << 0.0;
+    QTest::newRow("color() refused: no space") << QStringLiteral("color(1 1 1)") << "" << 0.0;
+    QTest::newRow("color() refused: a hue") << QStringLiteral("color(srgb 0deg 1 1)") << "" << 0.0;
+    QTest::newRow("color() refused: commas") << QStringLiteral("color(srgb 1, 1, 1)") << "" << 0.0;
+    // names and hex
+    QTest::newRow("names and hex: transparent") << QStringLiteral("transparent") << "000000" << 0.0;
+    QTest::newRow("names and hex: transparent in capitals")
+        << QStringLiteral("TransParent") << "000000" << 0.0;
+    QTest::newRow("names and hex: #RGBA alpha")
+        << QStringLiteral("#0AF8") << "00AAFF" << 0.5333333333333333;
+    QTest::newRow("names and hex: #RRGGBBAA alpha")
+        << QStringLiteral("#11223344") << "112233" << 0.26666666666666666;
+    // names and hex refused
+    QTest::newRow("names and hex refused: currentcolor needs a context")
+        << QStringLiteral("currentcolor") << "" << 0.0;
+    QTest::newRow("names and hex refused: a system color") << QStringLiteral("Canvas") << "" << 0.0;
+    // tokenizer
+    QTest::newRow("tokenizer: comments between the arguments")
+        << QStringLiteral("rgb(/* R */0, /* G */51, /* B */255)") << "0033FF" << 1.0;
+    QTest::newRow("tokenizer: comments around")
+        << QStringLiteral("/* brand */ #ABC /* end") << "AABBCC" << 1.0;
+    QTest::newRow("tokenizer: an escaped letter")
+        << QStringLiteral("r\\gb(0, 51, 102)") << "003366" << 1.0;
+    QTest::newRow("tokenizer: a hexadecimal escape and its space")
+        << QStringLiteral("\\72 gb(0, 51, 102)") << "003366" << 1.0;
+    QTest::newRow("tokenizer: an escape in a hash")
+        << QStringLiteral("#\\41 BC") << "AABBCC" << 1.0;
+    QTest::newRow("tokenizer: an escape in a name") << QStringLiteral("r\\65 d") << "FF0000" << 1.0;
+    QTest::newRow("tokenizer: the closing parenthesis at the end may be left out")
+        << QStringLiteral("rgb(0 51 102") << "003366" << 1.0;
+    QTest::newRow("tokenizer: signs separate numbers")
+        << QStringLiteral("rgb(0+51+102)") << "003366" << 1.0;
+    QTest::newRow("tokenizer: exponents")
+        << QStringLiteral("rgb(1e2 .5E+2 +2e-1)") << "643200" << 1.0;
+    QTest::newRow("tokenizer: a number past a double")
+        << QStringLiteral("rgb(1e400 0 0)") << "FF0000" << 1.0;
+    QTest::newRow("tokenizer: a number under a double")
+        << QStringLiteral("rgb(1e-400 0 0)") << "000000" << 1.0;
+    QTest::newRow("tokenizer: no space needed before the slash")
+        << QStringLiteral("rgb(0 51 102/50%)") << "003366" << 0.5;
+    QTest::newRow("tokenizer: tabs and new lines")
+        << QStringLiteral("rgb(\t0\n51\r\n102 )") << "003366" << 1.0;
+    QTest::newRow("tokenizer: NONE in capitals")
+        << QStringLiteral("rgb(NONE 51 102)") << "003366" << 1.0;
+    // tokenizer refused
+    QTest::newRow("tokenizer refused: two colors") << QStringLiteral("red/**/blue") << "" << 0.0;
+    QTest::newRow("tokenizer refused: text after") << QStringLiteral("rgb(0 0 0) x") << "" << 0.0;
+    QTest::newRow("tokenizer refused: a second closing parenthesis")
+        << QStringLiteral("rgb(0 0 0))") << "" << 0.0;
+    QTest::newRow("tokenizer refused: a space before the parenthesis")
+        << QStringLiteral("rgb (0 0 0)") << "" << 0.0;
+    QTest::newRow("tokenizer refused: fullwidth letters")
+        << QStringLiteral("\uFF52\uFF47\uFF42(0 0 0)") << "" << 0.0;
+    QTest::newRow("tokenizer refused: an escaped parenthesis")
+        << QStringLiteral("rgb\\(0 0 0)") << "" << 0.0;
+    QTest::newRow("tokenizer refused: a string") << QStringLiteral("\"red\"") << "" << 0.0;
+    QTest::newRow("tokenizer refused: a comment alone") << QStringLiteral("/* red */") << "" << 0.0;
+    QTest::newRow("tokenizer refused: an exponent without digits")
+        << QStringLiteral("rgb(1e 0 0)") << "" << 0.0;
+    QTest::newRow("tokenizer refused: a lab() whose conversion overflows a double")
+        << QStringLiteral("lab(50 1e300 0)") << "" << 0.0;
+    // clamping
+    QTest::newRow("clamping: alpha over 1 with commas")
+        << QStringLiteral("rgba(18, 52, 86, 2)") << "123456" << 1.0;
+    QTest::newRow("clamping: alpha over 100%")
+        << QStringLiteral("rgb(18 52 86 / 150%)") << "123456" << 1.0;
+    QTest::newRow("clamping: alpha under 0")
+        << QStringLiteral("rgba(18, 52, 86, -1)") << "123456" << 0.0;
+    QTest::newRow("clamping: saturation over 100%")
+        << QStringLiteral("hsl(0, 150%, 25%)") << "800000" << 1.0;
+    QTest::newRow("clamping: saturation under 0")
+        << QStringLiteral("hsl(0 -50% 40%)") << "666666" << 1.0;
+    QTest::newRow("clamping: lightness over 100%")
+        << QStringLiteral("hsl(0 100% 150%)") << "FFFFFF" << 1.0;
+    QTest::newRow("clamping: whiteness over 100%")
+        << QStringLiteral("hwb(0 150% 0%)") << "FFFFFF" << 1.0;
+    QTest::newRow("clamping: blackness under 0")
+        << QStringLiteral("hwb(120 20% -50%)") << "33FF33" << 1.0;
+    QTest::newRow("clamping: rgb channels") << QStringLiteral("rgb(300 -5 128)") << "FF0080" << 1.0;
+    QTest::newRow("clamping: lab lightness under 0")
+        << QStringLiteral("lab(-10 20 20)") << "000000" << 1.0;
+    QTest::newRow("clamping: oklab lightness over 1")
+        << QStringLiteral("oklab(1.5 -0.1 0.1)") << "FFFFFF" << 1.0;
+    QTest::newRow("clamping: oklch lightness under 0")
+        << QStringLiteral("oklch(-0.5 0.1 120)") << "000000" << 1.0;
+    QTest::newRow("clamping: oklch negative chroma")
+        << QStringLiteral("oklch(0.6 -0.1 120)") << "808080" << 1.0;
+}
+
+void tst_misc::cssNotations() {
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QFETCH(double, alpha);
+    expectReading(text, code, alpha);
+}
+
+// The parsing tests of web-platform-tests (css/css-color/parsing: color-valid-*.html,
+// color-invalid-*.html, color-computed-*.html), each case once, named after the first file that
+// has it. Expected: refused for the invalid ones; for the others, the code and alpha of the value
+// the test expects a browser to serialize, computed with Color.js as above. Not here: cases with
+// calc() or currentcolor, which need a document, and those of older drafts that CSS Color 4 no
+// longer has (color() with fewer than three components, color() clamped to 0-1, percentages
+// refused in xyz).
+void tst_misc::webPlatformParsingCases_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("code"); // empty: refused
+    QTest::addColumn<double>("alpha");
+
+    QTest::newRow("color-valid-rgb: rgb(none none none)")
+        << QStringLiteral("rgb(none none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-rgb: rgb(none none none / none)")
+        << QStringLiteral("rgb(none none none / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-rgb: rgb(128 none none)")
+        << QStringLiteral("rgb(128 none none)") << "800000" << 1.0;
+    QTest::newRow("color-valid-rgb: rgb(128 none none / none)")
+        << QStringLiteral("rgb(128 none none / none)") << "800000" << 0.0;
+    QTest::newRow("color-valid-rgb: rgb(none none none / .5)")
+        << QStringLiteral("rgb(none none none / .5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-rgb: rgb(20% none none)")
+        << QStringLiteral("rgb(20% none none)") << "330000" << 1.0;
+    QTest::newRow("color-valid-rgb: rgb(20% none none / none)")
+        << QStringLiteral("rgb(20% none none / none)") << "330000" << 0.0;
+    QTest::newRow("color-valid-rgb: rgb(none none none / 50%)")
+        << QStringLiteral("rgb(none none none / 50%)") << "000000" << 0.5;
+    QTest::newRow("color-valid-rgb: rgba(none none none)")
+        << QStringLiteral("rgba(none none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-rgb: rgba(none none none / none)")
+        << QStringLiteral("rgba(none none none / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-rgb: rgba(128 none none)")
+        << QStringLiteral("rgba(128 none none)") << "800000" << 1.0;
+    QTest::newRow("color-valid-rgb: rgba(128 none none / none)")
+        << QStringLiteral("rgba(128 none none / none)") << "800000" << 0.0;
+    QTest::newRow("color-valid-rgb: rgba(none none none / .5)")
+        << QStringLiteral("rgba(none none none / .5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-rgb: rgba(20% none none)")
+        << QStringLiteral("rgba(20% none none)") << "330000" << 1.0;
+    QTest::newRow("color-valid-rgb: rgba(20% none none / none)")
+        << QStringLiteral("rgba(20% none none / none)") << "330000" << 0.0;
+    QTest::newRow("color-valid-rgb: rgba(none none none / 50%)")
+        << QStringLiteral("rgba(none none none / 50%)") << "000000" << 0.5;
+    QTest::newRow("color-valid-rgb: rgb(-2 3 4)")
+        << QStringLiteral("rgb(-2 3 4)") << "000304" << 1.0;
+    QTest::newRow("color-valid-rgb: rgb(-20% 20% 40%)")
+        << QStringLiteral("rgb(-20% 20% 40%)") << "003366" << 1.0;
+    QTest::newRow("color-valid-rgb: rgb(257 30 40)")
+        << QStringLiteral("rgb(257 30 40)") << "FF1E28" << 1.0;
+    QTest::newRow("color-valid-rgb: rgb(250% 20% 40%)")
+        << QStringLiteral("rgb(250% 20% 40%)") << "FF3366" << 1.0;
+    QTest::newRow("color-valid-rgb: rgba(-2 3 4)")
+        << QStringLiteral("rgba(-2 3 4)") << "000304" << 1.0;
+    QTest::newRow("color-valid-rgb: rgba(-20% 20% 40%)")
+        << QStringLiteral("rgba(-20% 20% 40%)") << "003366" << 1.0;
+    QTest::newRow("color-valid-rgb: rgba(257 30 40)")
+        << QStringLiteral("rgba(257 30 40)") << "FF1E28" << 1.0;
+    QTest::newRow("color-valid-rgb: rgba(250% 20% 40%)")
+        << QStringLiteral("rgba(250% 20% 40%)") << "FF3366" << 1.0;
+    QTest::newRow("color-valid-rgb: rgba(-2 3 4 / .5)")
+        << QStringLiteral("rgba(-2 3 4 / .5)") << "000304" << 0.5;
+    QTest::newRow("color-valid-rgb: rgba(-20% 20% 40% / 50%)")
+        << QStringLiteral("rgba(-20% 20% 40% / 50%)") << "003366" << 0.5;
+    QTest::newRow("color-valid-rgb: rgba(257 30 40 / 50%)")
+        << QStringLiteral("rgba(257 30 40 / 50%)") << "FF1E28" << 0.5;
+    QTest::newRow("color-valid-rgb: rgba(250% 20% 40% / .5)")
+        << QStringLiteral("rgba(250% 20% 40% / .5)") << "FF3366" << 0.5;
+    QTest::newRow("color-valid-hsl: hsl(120 30% 50%)")
+        << QStringLiteral("hsl(120 30% 50%)") << "59A659" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(120 30% 50% / 0.5)")
+        << QStringLiteral("hsl(120 30% 50% / 0.5)") << "59A659" << 0.5;
+    QTest::newRow("color-valid-hsl: hsl(none none none)")
+        << QStringLiteral("hsl(none none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(0 0% 0%)")
+        << QStringLiteral("hsl(0 0% 0%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(none none none / none)")
+        << QStringLiteral("hsl(none none none / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-hsl: hsl(0 0% 0% / 0)")
+        << QStringLiteral("hsl(0 0% 0% / 0)") << "000000" << 0.0;
+    QTest::newRow("color-valid-hsl: hsla(none none none)")
+        << QStringLiteral("hsla(none none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-hsl: hsla(0 0% 0%)")
+        << QStringLiteral("hsla(0 0% 0%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-hsl: hsla(none none none / none)")
+        << QStringLiteral("hsla(none none none / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-hsl: hsla(0 0% 0% / 0)")
+        << QStringLiteral("hsla(0 0% 0% / 0)") << "000000" << 0.0;
+    QTest::newRow("color-valid-hsl: hsl(120 none none)")
+        << QStringLiteral("hsl(120 none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(120 0% 0%)")
+        << QStringLiteral("hsl(120 0% 0%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(120 80% none)")
+        << QStringLiteral("hsl(120 80% none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(120 80% 0%)")
+        << QStringLiteral("hsl(120 80% 0%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(120 none 50%)")
+        << QStringLiteral("hsl(120 none 50%)") << "808080" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(120 0% 50%)")
+        << QStringLiteral("hsl(120 0% 50%)") << "808080" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(120 100% 50% / none)")
+        << QStringLiteral("hsl(120 100% 50% / none)") << "00FF00" << 0.0;
+    QTest::newRow("color-valid-hsl: hsl(120 100% 50% / 0)")
+        << QStringLiteral("hsl(120 100% 50% / 0)") << "00FF00" << 0.0;
+    QTest::newRow("color-valid-hsl: hsl(none 100% 50%)")
+        << QStringLiteral("hsl(none 100% 50%)") << "FF0000" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(0 100% 50%)")
+        << QStringLiteral("hsl(0 100% 50%)") << "FF0000" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(10 100% 50%)")
+        << QStringLiteral("hsl(10 100% 50%)") << "FF2B00" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(0 0% 49.99999%)")
+        << QStringLiteral("hsl(0 0% 49.99999%)") << "7F7F7F" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(0 0% 49.999999%)")
+        << QStringLiteral("hsl(0 0% 49.999999%)") << "808080" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(120 30 50)")
+        << QStringLiteral("hsl(120 30 50)") << "59A659" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(120 30 50 / 0.5)")
+        << QStringLiteral("hsl(120 30 50 / 0.5)") << "59A659" << 0.5;
+    QTest::newRow("color-valid-hsl: hsl(120 30% 50)")
+        << QStringLiteral("hsl(120 30% 50)") << "59A659" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(120 30% 50 / 0.5)")
+        << QStringLiteral("hsl(120 30% 50 / 0.5)") << "59A659" << 0.5;
+    QTest::newRow("color-valid-hsl: hsl(120 30 50%)")
+        << QStringLiteral("hsl(120 30 50%)") << "59A659" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(120 30 50% / 0.5)")
+        << QStringLiteral("hsl(120 30 50% / 0.5)") << "59A659" << 0.5;
+    QTest::newRow("color-valid-hsl: hsl(120 none 50)")
+        << QStringLiteral("hsl(120 none 50)") << "808080" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(120 none 50 / 0.5)")
+        << QStringLiteral("hsl(120 none 50 / 0.5)") << "808080" << 0.5;
+    QTest::newRow("color-valid-hsl: hsl(120 30 none)")
+        << QStringLiteral("hsl(120 30 none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(120 30 none / 0.5)")
+        << QStringLiteral("hsl(120 30 none / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-hsl: hsl(120 30 50 / none)")
+        << QStringLiteral("hsl(120 30 50 / none)") << "59A659" << 0.0;
+    QTest::newRow("color-valid-hsl: hsl(0 -50% 40%)")
+        << QStringLiteral("hsl(0 -50% 40%)") << "666666" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(30 -50% 60)")
+        << QStringLiteral("hsl(30 -50% 60)") << "999999" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(0 -50 40%)")
+        << QStringLiteral("hsl(0 -50 40%)") << "666666" << 1.0;
+    QTest::newRow("color-valid-hsl: hsl(30 -50 60)")
+        << QStringLiteral("hsl(30 -50 60)") << "999999" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(120 30% 50%)")
+        << QStringLiteral("hwb(120 30% 50%)") << "4D804D" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(120 30% 50% / 0.5)")
+        << QStringLiteral("hwb(120 30% 50% / 0.5)") << "4D804D" << 0.5;
+    QTest::newRow("color-valid-hwb: hwb(none none none)")
+        << QStringLiteral("hwb(none none none)") << "FF0000" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(0 0% 0%)")
+        << QStringLiteral("hwb(0 0% 0%)") << "FF0000" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(none none none / none)")
+        << QStringLiteral("hwb(none none none / none)") << "FF0000" << 0.0;
+    QTest::newRow("color-valid-hwb: hwb(0 0% 0% / 0)")
+        << QStringLiteral("hwb(0 0% 0% / 0)") << "FF0000" << 0.0;
+    QTest::newRow("color-valid-hwb: hwb(120 none none)")
+        << QStringLiteral("hwb(120 none none)") << "00FF00" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(120 0% 0%)")
+        << QStringLiteral("hwb(120 0% 0%)") << "00FF00" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(120 80% none)")
+        << QStringLiteral("hwb(120 80% none)") << "CCFFCC" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(120 80% 0%)")
+        << QStringLiteral("hwb(120 80% 0%)") << "CCFFCC" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(120 none 50%)")
+        << QStringLiteral("hwb(120 none 50%)") << "008000" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(120 0% 50%)")
+        << QStringLiteral("hwb(120 0% 50%)") << "008000" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(120 30% 50% / none)")
+        << QStringLiteral("hwb(120 30% 50% / none)") << "4D804D" << 0.0;
+    QTest::newRow("color-valid-hwb: hwb(120 30% 50% / 0)")
+        << QStringLiteral("hwb(120 30% 50% / 0)") << "4D804D" << 0.0;
+    QTest::newRow("color-valid-hwb: hwb(none 100% 50% / none)")
+        << QStringLiteral("hwb(none 100% 50% / none)") << "AAAAAA" << 0.0;
+    QTest::newRow("color-valid-hwb: hwb(0 100% 50% / 0)")
+        << QStringLiteral("hwb(0 100% 50% / 0)") << "AAAAAA" << 0.0;
+    QTest::newRow("color-valid-hwb: hwb(120 30 50)")
+        << QStringLiteral("hwb(120 30 50)") << "4D804D" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(120 30 50 / 0.5)")
+        << QStringLiteral("hwb(120 30 50 / 0.5)") << "4D804D" << 0.5;
+    QTest::newRow("color-valid-hwb: hwb(120 30% 50)")
+        << QStringLiteral("hwb(120 30% 50)") << "4D804D" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(120 30% 50 / 0.5)")
+        << QStringLiteral("hwb(120 30% 50 / 0.5)") << "4D804D" << 0.5;
+    QTest::newRow("color-valid-hwb: hwb(120 30 50%)")
+        << QStringLiteral("hwb(120 30 50%)") << "4D804D" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(120 30 50% / 0.5)")
+        << QStringLiteral("hwb(120 30 50% / 0.5)") << "4D804D" << 0.5;
+    QTest::newRow("color-valid-hwb: hwb(120 none 50)")
+        << QStringLiteral("hwb(120 none 50)") << "008000" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(120 none 50 / 0.5)")
+        << QStringLiteral("hwb(120 none 50 / 0.5)") << "008000" << 0.5;
+    QTest::newRow("color-valid-hwb: hwb(120 30 none)")
+        << QStringLiteral("hwb(120 30 none)") << "4DFF4D" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(120 30 none / 0.5)")
+        << QStringLiteral("hwb(120 30 none / 0.5)") << "4DFF4D" << 0.5;
+    QTest::newRow("color-valid-hwb: hwb(120 30 50 / none)")
+        << QStringLiteral("hwb(120 30 50 / none)") << "4D804D" << 0.0;
+    QTest::newRow("color-valid-hwb: hwb(320deg 30% 40%)")
+        << QStringLiteral("hwb(320deg 30% 40%)") << "994D80" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(0deg 10% 50%)")
+        << QStringLiteral("hwb(0deg 10% 50%)") << "801A1A" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(120deg 10% 50%)")
+        << QStringLiteral("hwb(120deg 10% 50%)") << "1A801A" << 1.0;
+    QTest::newRow("color-valid-hwb: hwb(0 20% 100%)")
+        << QStringLiteral("hwb(0 20% 100%)") << "2B2B2B" << 1.0;
+    QTest::newRow("color-valid-lab: lab(0 0 0)") << QStringLiteral("lab(0 0 0)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: lab(0 0 0 / 1)")
+        << QStringLiteral("lab(0 0 0 / 1)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: lab(0 0 0 / 0.5)")
+        << QStringLiteral("lab(0 0 0 / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-lab: lab(20 0 10/0.5)")
+        << QStringLiteral("lab(20 0 10/0.5)") << "343022" << 0.5;
+    QTest::newRow("color-valid-lab: lab(20 0 10/50%)")
+        << QStringLiteral("lab(20 0 10/50%)") << "343022" << 0.5;
+    QTest::newRow("color-valid-lab: lab(400 0 10/50%)")
+        << QStringLiteral("lab(400 0 10/50%)") << "FFFFEB" << 0.5;
+    QTest::newRow("color-valid-lab: lab(50 -160 160)")
+        << QStringLiteral("lab(50 -160 160)") << "008611" << 1.0;
+    QTest::newRow("color-valid-lab: lab(50 -200 200)")
+        << QStringLiteral("lab(50 -200 200)") << "328000" << 1.0;
+    QTest::newRow("color-valid-lab: lab(0 0 0 / -10%)")
+        << QStringLiteral("lab(0 0 0 / -10%)") << "000000" << 0.0;
+    QTest::newRow("color-valid-lab: lab(0 0 0 / 110%)")
+        << QStringLiteral("lab(0 0 0 / 110%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: lab(0 0 0 / 300%)")
+        << QStringLiteral("lab(0 0 0 / 300%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: lab(-40 0 0)")
+        << QStringLiteral("lab(-40 0 0)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: lab(50 -20 0)")
+        << QStringLiteral("lab(50 -20 0)") << "4D8176" << 1.0;
+    QTest::newRow("color-valid-lab: lab(50 0 -20)")
+        << QStringLiteral("lab(50 0 -20)") << "687899" << 1.0;
+    QTest::newRow("color-valid-lab: lab(none none none / none)")
+        << QStringLiteral("lab(none none none / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-lab: lab(none none none)")
+        << QStringLiteral("lab(none none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: lab(20 none none / none)")
+        << QStringLiteral("lab(20 none none / none)") << "303030" << 0.0;
+    QTest::newRow("color-valid-lab: lab(none none none / 0.5)")
+        << QStringLiteral("lab(none none none / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-lab: lab(0 0 0 / none)")
+        << QStringLiteral("lab(0 0 0 / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-lab: oklab(0 0 0)")
+        << QStringLiteral("oklab(0 0 0)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: oklab(0 0 0 / 1)")
+        << QStringLiteral("oklab(0 0 0 / 1)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: oklab(0 0 0 / 0.5)")
+        << QStringLiteral("oklab(0 0 0 / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-lab: oklab(0.2 0 0.1/0.5)")
+        << QStringLiteral("oklab(0.2 0 0.1/0.5)") << "201400" << 0.5;
+    QTest::newRow("color-valid-lab: oklab(0.2 0 0.1/50%)")
+        << QStringLiteral("oklab(0.2 0 0.1/50%)") << "201400" << 0.5;
+    QTest::newRow("color-valid-lab: oklab(4 0 0.1/50%)")
+        << QStringLiteral("oklab(4 0 0.1/50%)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-valid-lab: oklab(0.5 -1.6 1.6)")
+        << QStringLiteral("oklab(0.5 -1.6 1.6)") << "307600" << 1.0;
+    QTest::newRow("color-valid-lab: oklab(0.5 -2 2)")
+        << QStringLiteral("oklab(0.5 -2 2)") << "307600" << 1.0;
+    QTest::newRow("color-valid-lab: oklab(0 0 0 / -10%)")
+        << QStringLiteral("oklab(0 0 0 / -10%)") << "000000" << 0.0;
+    QTest::newRow("color-valid-lab: oklab(0 0 0 / 110%)")
+        << QStringLiteral("oklab(0 0 0 / 110%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: oklab(0 0 0 / 300%)")
+        << QStringLiteral("oklab(0 0 0 / 300%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: oklab(-0.4 0 0)")
+        << QStringLiteral("oklab(-0.4 0 0)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: oklab(0.5 -2 0)")
+        << QStringLiteral("oklab(0.5 -2 0)") << "007766" << 1.0;
+    QTest::newRow("color-valid-lab: oklab(0.5 0 -2)")
+        << QStringLiteral("oklab(0.5 0 -2)") << "3425FF" << 1.0;
+    QTest::newRow("color-valid-lab: oklab(none none none / none)")
+        << QStringLiteral("oklab(none none none / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-lab: oklab(none none none)")
+        << QStringLiteral("oklab(none none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: oklab(0.2 none none / none)")
+        << QStringLiteral("oklab(0.2 none none / none)") << "161616" << 0.0;
+    QTest::newRow("color-valid-lab: oklab(none none none / 0.5)")
+        << QStringLiteral("oklab(none none none / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-lab: oklab(0 0 0 / none)")
+        << QStringLiteral("oklab(0 0 0 / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-lab: lch(0 0 0deg)")
+        << QStringLiteral("lch(0 0 0deg)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: lch(0 0 0deg / 1)")
+        << QStringLiteral("lch(0 0 0deg / 1)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: lch(0 0 0deg / 0.5)")
+        << QStringLiteral("lch(0 0 0deg / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-lab: lch(100 230 0deg / 0.5)")
+        << QStringLiteral("lch(100 230 0deg / 0.5)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-valid-lab: lch(20 50 20deg/0.5)")
+        << QStringLiteral("lch(20 50 20deg/0.5)") << "6B001B" << 0.5;
+    QTest::newRow("color-valid-lab: lch(20 50 20deg/50%)")
+        << QStringLiteral("lch(20 50 20deg/50%)") << "6B001B" << 0.5;
+    QTest::newRow("color-valid-lab: lch(10 20 20deg / -10%)")
+        << QStringLiteral("lch(10 20 20deg / -10%)") << "330F13" << 0.0;
+    QTest::newRow("color-valid-lab: lch(10 20 20deg / 110%)")
+        << QStringLiteral("lch(10 20 20deg / 110%)") << "330F13" << 1.0;
+    QTest::newRow("color-valid-lab: lch(10 20 1.28rad)")
+        << QStringLiteral("lch(10 20 1.28rad)") << "281800" << 1.0;
+    QTest::newRow("color-valid-lab: lch(10 20 380deg)")
+        << QStringLiteral("lch(10 20 380deg)") << "330F13" << 1.0;
+    QTest::newRow("color-valid-lab: lch(10 20 -340deg)")
+        << QStringLiteral("lch(10 20 -340deg)") << "330F13" << 1.0;
+    QTest::newRow("color-valid-lab: lch(10 20 740deg)")
+        << QStringLiteral("lch(10 20 740deg)") << "330F13" << 1.0;
+    QTest::newRow("color-valid-lab: lch(10 20 -700deg)")
+        << QStringLiteral("lch(10 20 -700deg)") << "330F13" << 1.0;
+    QTest::newRow("color-valid-lab: lch(-40 0 0)")
+        << QStringLiteral("lch(-40 0 0)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: lch(20 -20 0)")
+        << QStringLiteral("lch(20 -20 0)") << "303030" << 1.0;
+    QTest::newRow("color-valid-lab: lch(0 0 0 / 0.5)")
+        << QStringLiteral("lch(0 0 0 / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-lab: lch(10 20 20 / 110%)")
+        << QStringLiteral("lch(10 20 20 / 110%)") << "330F13" << 1.0;
+    QTest::newRow("color-valid-lab: lch(10 20 -700)")
+        << QStringLiteral("lch(10 20 -700)") << "330F13" << 1.0;
+    QTest::newRow("color-valid-lab: lch(none none none / none)")
+        << QStringLiteral("lch(none none none / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-lab: lch(none none none)")
+        << QStringLiteral("lch(none none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: lch(20 none none / none)")
+        << QStringLiteral("lch(20 none none / none)") << "303030" << 0.0;
+    QTest::newRow("color-valid-lab: lch(none none none / 0.5)")
+        << QStringLiteral("lch(none none none / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-lab: lch(0 0 0 / none)")
+        << QStringLiteral("lch(0 0 0 / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-lab: oklch(0 0 0deg)")
+        << QStringLiteral("oklch(0 0 0deg)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: oklch(0 0 0deg / 1)")
+        << QStringLiteral("oklch(0 0 0deg / 1)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: oklch(0 0 0deg / 0.5)")
+        << QStringLiteral("oklch(0 0 0deg / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-lab: oklch(1 2.3 0deg / 0.5)")
+        << QStringLiteral("oklch(1 2.3 0deg / 0.5)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-valid-lab: oklch(0.2 0.5 20deg/0.5)")
+        << QStringLiteral("oklch(0.2 0.5 20deg/0.5)") << "370003" << 0.5;
+    QTest::newRow("color-valid-lab: oklch(0.2 0.5 20deg/50%)")
+        << QStringLiteral("oklch(0.2 0.5 20deg/50%)") << "370003" << 0.5;
+    QTest::newRow("color-valid-lab: oklch(0.1 0.2 20deg / -10%)")
+        << QStringLiteral("oklch(0.1 0.2 20deg / -10%)") << "110000" << 0.0;
+    QTest::newRow("color-valid-lab: oklch(0.1 0.2 20deg / 110%)")
+        << QStringLiteral("oklch(0.1 0.2 20deg / 110%)") << "110000" << 1.0;
+    QTest::newRow("color-valid-lab: oklch(0.1 0.2 1.28rad)")
+        << QStringLiteral("oklch(0.1 0.2 1.28rad)") << "0A0200" << 1.0;
+    QTest::newRow("color-valid-lab: oklch(0.1 0.2 380deg)")
+        << QStringLiteral("oklch(0.1 0.2 380deg)") << "110000" << 1.0;
+    QTest::newRow("color-valid-lab: oklch(0.1 0.2 -340deg)")
+        << QStringLiteral("oklch(0.1 0.2 -340deg)") << "110000" << 1.0;
+    QTest::newRow("color-valid-lab: oklch(0.1 0.2 740deg)")
+        << QStringLiteral("oklch(0.1 0.2 740deg)") << "110000" << 1.0;
+    QTest::newRow("color-valid-lab: oklch(0.1 0.2 -700deg)")
+        << QStringLiteral("oklch(0.1 0.2 -700deg)") << "110000" << 1.0;
+    QTest::newRow("color-valid-lab: oklch(-4 0 0)")
+        << QStringLiteral("oklch(-4 0 0)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: oklch(0.2 -0.2 0)")
+        << QStringLiteral("oklch(0.2 -0.2 0)") << "161616" << 1.0;
+    QTest::newRow("color-valid-lab: oklch(0 0 0 / 0.5)")
+        << QStringLiteral("oklch(0 0 0 / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-lab: oklch(0.1 0.2 20 / 110%)")
+        << QStringLiteral("oklch(0.1 0.2 20 / 110%)") << "110000" << 1.0;
+    QTest::newRow("color-valid-lab: oklch(0.1 0.2 -700)")
+        << QStringLiteral("oklch(0.1 0.2 -700)") << "110000" << 1.0;
+    QTest::newRow("color-valid-lab: oklch(none none none / none)")
+        << QStringLiteral("oklch(none none none / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-lab: oklch(none none none)")
+        << QStringLiteral("oklch(none none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-lab: oklch(0.2 none none / none)")
+        << QStringLiteral("oklch(0.2 none none / none)") << "161616" << 0.0;
+    QTest::newRow("color-valid-lab: oklch(none none none / 0.5)")
+        << QStringLiteral("oklch(none none none / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-lab: oklch(0 0 0 / none)")
+        << QStringLiteral("oklch(0 0 0 / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(srgb 0% 0% 0%)")
+        << QStringLiteral("color(srgb 0% 0% 0%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb 10% 10% 10%)")
+        << QStringLiteral("color(srgb 10% 10% 10%)") << "1A1A1A" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb .2 .2 25%)")
+        << QStringLiteral("color(srgb .2 .2 25%)") << "333340" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb 0 0 0 / 1)")
+        << QStringLiteral("color(srgb 0 0 0 / 1)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb 0% 0 0 / 0.5)")
+        << QStringLiteral("color(srgb 0% 0 0 / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(srgb 20% 0 10/0.5)")
+        << QStringLiteral("color(srgb 20% 0 10/0.5)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-valid-color-function: color(srgb 20% 0 10/50%)")
+        << QStringLiteral("color(srgb 20% 0 10/50%)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-valid-color-function: color(srgb 400% 0 10/50%)")
+        << QStringLiteral("color(srgb 400% 0 10/50%)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-valid-color-function: color(srgb 50% -160 160)")
+        << QStringLiteral("color(srgb 50% -160 160)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb 50% -200 200)")
+        << QStringLiteral("color(srgb 50% -200 200)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb 0 0 0 / -10%)")
+        << QStringLiteral("color(srgb 0 0 0 / -10%)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(srgb 0 0 0 / 110%)")
+        << QStringLiteral("color(srgb 0 0 0 / 110%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb 0 0 0 / 300%)")
+        << QStringLiteral("color(srgb 0 0 0 / 300%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb 200 200 200)")
+        << QStringLiteral("color(srgb 200 200 200)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb 200 200 200 / 200)")
+        << QStringLiteral("color(srgb 200 200 200 / 200)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb -200 -200 -200)")
+        << QStringLiteral("color(srgb -200 -200 -200)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb -200 -200 -200 / -200)")
+        << QStringLiteral("color(srgb -200 -200 -200 / -200)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(srgb 200% 200% 200%)")
+        << QStringLiteral("color(srgb 200% 200% 200%)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb 200% 200% 200% / 200%)")
+        << QStringLiteral("color(srgb 200% 200% 200% / 200%)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb -200% -200% -200% / -200%)")
+        << QStringLiteral("color(srgb -200% -200% -200% / -200%)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(srgb none none none / none)")
+        << QStringLiteral("color(srgb none none none / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(srgb none none none)")
+        << QStringLiteral("color(srgb none none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb 10% none none / none)")
+        << QStringLiteral("color(srgb 10% none none / none)") << "1A0000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(srgb none none none / 0.5)")
+        << QStringLiteral("color(srgb none none none / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(srgb 0 0 0 / none)")
+        << QStringLiteral("color(srgb 0 0 0 / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 0% 0% 0%)")
+        << QStringLiteral("color(srgb-linear 0% 0% 0%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 10% 10% 10%)")
+        << QStringLiteral("color(srgb-linear 10% 10% 10%)") << "595959" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear .2 .2 25%)")
+        << QStringLiteral("color(srgb-linear .2 .2 25%)") << "7C7C89" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 0 0 0 / 1)")
+        << QStringLiteral("color(srgb-linear 0 0 0 / 1)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 0% 0 0 / 0.5)")
+        << QStringLiteral("color(srgb-linear 0% 0 0 / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 20% 0 10/0.5)")
+        << QStringLiteral("color(srgb-linear 20% 0 10/0.5)") << "F6FDFF" << 0.5;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 20% 0 10/50%)")
+        << QStringLiteral("color(srgb-linear 20% 0 10/50%)") << "F6FDFF" << 0.5;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 400% 0 10/50%)")
+        << QStringLiteral("color(srgb-linear 400% 0 10/50%)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 50% -160 160)")
+        << QStringLiteral("color(srgb-linear 50% -160 160)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 50% -200 200)")
+        << QStringLiteral("color(srgb-linear 50% -200 200)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 0 0 0 / -10%)")
+        << QStringLiteral("color(srgb-linear 0 0 0 / -10%)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 0 0 0 / 110%)")
+        << QStringLiteral("color(srgb-linear 0 0 0 / 110%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 0 0 0 / 300%)")
+        << QStringLiteral("color(srgb-linear 0 0 0 / 300%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 200 200 200)")
+        << QStringLiteral("color(srgb-linear 200 200 200)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 200 200 200 / 200)")
+        << QStringLiteral("color(srgb-linear 200 200 200 / 200)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear -200 -200 -200)")
+        << QStringLiteral("color(srgb-linear -200 -200 -200)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear -200 -200 -200 / -200)")
+        << QStringLiteral("color(srgb-linear -200 -200 -200 / -200)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 200% 200% 200%)")
+        << QStringLiteral("color(srgb-linear 200% 200% 200%)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 200% 200% 200% / 200%)")
+        << QStringLiteral("color(srgb-linear 200% 200% 200% / 200%)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear -200% -200% -200% / -200%)")
+        << QStringLiteral("color(srgb-linear -200% -200% -200% / -200%)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear none none none / none)")
+        << QStringLiteral("color(srgb-linear none none none / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear none none none)")
+        << QStringLiteral("color(srgb-linear none none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 10% none none / none)")
+        << QStringLiteral("color(srgb-linear 10% none none / none)") << "590000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(srgb-linear none none none / 0.5)")
+        << QStringLiteral("color(srgb-linear none none none / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(srgb-linear 0 0 0 / none)")
+        << QStringLiteral("color(srgb-linear 0 0 0 / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 0% 0% 0%)")
+        << QStringLiteral("color(a98-rgb 0% 0% 0%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 10% 10% 10%)")
+        << QStringLiteral("color(a98-rgb 10% 10% 10%)") << "131313" << 1.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb .2 .2 25%)")
+        << QStringLiteral("color(a98-rgb .2 .2 25%)") << "30303E" << 1.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 0 0 0 / 1)")
+        << QStringLiteral("color(a98-rgb 0 0 0 / 1)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 0% 0 0 / 0.5)")
+        << QStringLiteral("color(a98-rgb 0% 0 0 / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 20% 0 10/0.5)")
+        << QStringLiteral("color(a98-rgb 20% 0 10/0.5)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 20% 0 10/50%)")
+        << QStringLiteral("color(a98-rgb 20% 0 10/50%)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 400% 0 10/50%)")
+        << QStringLiteral("color(a98-rgb 400% 0 10/50%)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 50% -160 160)")
+        << QStringLiteral("color(a98-rgb 50% -160 160)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 50% -200 200)")
+        << QStringLiteral("color(a98-rgb 50% -200 200)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 0 0 0 / -10%)")
+        << QStringLiteral("color(a98-rgb 0 0 0 / -10%)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 0 0 0 / 110%)")
+        << QStringLiteral("color(a98-rgb 0 0 0 / 110%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 0 0 0 / 300%)")
+        << QStringLiteral("color(a98-rgb 0 0 0 / 300%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 200 200 200)")
+        << QStringLiteral("color(a98-rgb 200 200 200)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 200 200 200 / 200)")
+        << QStringLiteral("color(a98-rgb 200 200 200 / 200)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb -200 -200 -200)")
+        << QStringLiteral("color(a98-rgb -200 -200 -200)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb -200 -200 -200 / -200)")
+        << QStringLiteral("color(a98-rgb -200 -200 -200 / -200)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 200% 200% 200%)")
+        << QStringLiteral("color(a98-rgb 200% 200% 200%)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 200% 200% 200% / 200%)")
+        << QStringLiteral("color(a98-rgb 200% 200% 200% / 200%)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb -200% -200% -200% / -200%)")
+        << QStringLiteral("color(a98-rgb -200% -200% -200% / -200%)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb none none none / none)")
+        << QStringLiteral("color(a98-rgb none none none / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb none none none)")
+        << QStringLiteral("color(a98-rgb none none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 10% none none / none)")
+        << QStringLiteral("color(a98-rgb 10% none none / none)") << "170000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(a98-rgb none none none / 0.5)")
+        << QStringLiteral("color(a98-rgb none none none / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(a98-rgb 0 0 0 / none)")
+        << QStringLiteral("color(a98-rgb 0 0 0 / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 0% 0% 0%)")
+        << QStringLiteral("color(rec2020 0% 0% 0%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 10% 10% 10%)")
+        << QStringLiteral("color(rec2020 10% 10% 10%)") << "0D0D0D" << 1.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 .2 .2 25%)")
+        << QStringLiteral("color(rec2020 .2 .2 25%)") << "272837" << 1.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 0 0 0 / 1)")
+        << QStringLiteral("color(rec2020 0 0 0 / 1)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 0% 0 0 / 0.5)")
+        << QStringLiteral("color(rec2020 0% 0 0 / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(rec2020 20% 0 10/0.5)")
+        << QStringLiteral("color(rec2020 20% 0 10/0.5)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-valid-color-function: color(rec2020 20% 0 10/50%)")
+        << QStringLiteral("color(rec2020 20% 0 10/50%)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-valid-color-function: color(rec2020 400% 0 10/50%)")
+        << QStringLiteral("color(rec2020 400% 0 10/50%)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-valid-color-function: color(rec2020 50% -160 160)")
+        << QStringLiteral("color(rec2020 50% -160 160)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 50% -200 200)")
+        << QStringLiteral("color(rec2020 50% -200 200)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 0 0 0 / -10%)")
+        << QStringLiteral("color(rec2020 0 0 0 / -10%)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 0 0 0 / 110%)")
+        << QStringLiteral("color(rec2020 0 0 0 / 110%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 0 0 0 / 300%)")
+        << QStringLiteral("color(rec2020 0 0 0 / 300%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 200 200 200)")
+        << QStringLiteral("color(rec2020 200 200 200)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 200 200 200 / 200)")
+        << QStringLiteral("color(rec2020 200 200 200 / 200)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 -200 -200 -200)")
+        << QStringLiteral("color(rec2020 -200 -200 -200)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 -200 -200 -200 / -200)")
+        << QStringLiteral("color(rec2020 -200 -200 -200 / -200)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 200% 200% 200%)")
+        << QStringLiteral("color(rec2020 200% 200% 200%)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 200% 200% 200% / 200%)")
+        << QStringLiteral("color(rec2020 200% 200% 200% / 200%)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 -200% -200% -200% / -200%)")
+        << QStringLiteral("color(rec2020 -200% -200% -200% / -200%)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 none none none / none)")
+        << QStringLiteral("color(rec2020 none none none / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 none none none)")
+        << QStringLiteral("color(rec2020 none none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 10% none none / none)")
+        << QStringLiteral("color(rec2020 10% none none / none)") << "130000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(rec2020 none none none / 0.5)")
+        << QStringLiteral("color(rec2020 none none none / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(rec2020 0 0 0 / none)")
+        << QStringLiteral("color(rec2020 0 0 0 / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 0% 0% 0%)")
+        << QStringLiteral("color(prophoto-rgb 0% 0% 0%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 10% 10% 10%)")
+        << QStringLiteral("color(prophoto-rgb 10% 10% 10%)") << "222222" << 1.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb .2 .2 25%)")
+        << QStringLiteral("color(prophoto-rgb .2 .2 25%)") << "3D4253" << 1.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 0 0 0 / 1)")
+        << QStringLiteral("color(prophoto-rgb 0 0 0 / 1)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 0% 0 0 / 0.5)")
+        << QStringLiteral("color(prophoto-rgb 0% 0 0 / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 20% 0 10/0.5)")
+        << QStringLiteral("color(prophoto-rgb 20% 0 10/0.5)") << "00F3FA" << 0.5;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 20% 0 10/50%)")
+        << QStringLiteral("color(prophoto-rgb 20% 0 10/50%)") << "00F3FA" << 0.5;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 400% 0 10/50%)")
+        << QStringLiteral("color(prophoto-rgb 400% 0 10/50%)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 50% -160 160)")
+        << QStringLiteral("color(prophoto-rgb 50% -160 160)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 50% -200 200)")
+        << QStringLiteral("color(prophoto-rgb 50% -200 200)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 0 0 0 / -10%)")
+        << QStringLiteral("color(prophoto-rgb 0 0 0 / -10%)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 0 0 0 / 110%)")
+        << QStringLiteral("color(prophoto-rgb 0 0 0 / 110%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 0 0 0 / 300%)")
+        << QStringLiteral("color(prophoto-rgb 0 0 0 / 300%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 200 200 200)")
+        << QStringLiteral("color(prophoto-rgb 200 200 200)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 200 200 200 / 200)")
+        << QStringLiteral("color(prophoto-rgb 200 200 200 / 200)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb -200 -200 -200)")
+        << QStringLiteral("color(prophoto-rgb -200 -200 -200)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb -200 -200 -200 / -200)")
+        << QStringLiteral("color(prophoto-rgb -200 -200 -200 / -200)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 200% 200% 200%)")
+        << QStringLiteral("color(prophoto-rgb 200% 200% 200%)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 200% 200% 200% / 200%)")
+        << QStringLiteral("color(prophoto-rgb 200% 200% 200% / 200%)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb -200% -200% -200% / -200%)")
+        << QStringLiteral("color(prophoto-rgb -200% -200% -200% / -200%)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb none none none / none)")
+        << QStringLiteral("color(prophoto-rgb none none none / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb none none none)")
+        << QStringLiteral("color(prophoto-rgb none none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 10% none none / none)")
+        << QStringLiteral("color(prophoto-rgb 10% none none / none)") << "2D0002" << 0.0;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb none none none / 0.5)")
+        << QStringLiteral("color(prophoto-rgb none none none / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(prophoto-rgb 0 0 0 / none)")
+        << QStringLiteral("color(prophoto-rgb 0 0 0 / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 0% 0% 0%)")
+        << QStringLiteral("color(display-p3 0% 0% 0%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 10% 10% 10%)")
+        << QStringLiteral("color(display-p3 10% 10% 10%)") << "1A1A1A" << 1.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 .2 .2 25%)")
+        << QStringLiteral("color(display-p3 .2 .2 25%)") << "333341" << 1.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 0 0 0 / 1)")
+        << QStringLiteral("color(display-p3 0 0 0 / 1)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 0% 0 0 / 0.5)")
+        << QStringLiteral("color(display-p3 0% 0 0 / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(display-p3 20% 0 10/0.5)")
+        << QStringLiteral("color(display-p3 20% 0 10/0.5)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-valid-color-function: color(display-p3 20% 0 10/50%)")
+        << QStringLiteral("color(display-p3 20% 0 10/50%)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-valid-color-function: color(display-p3 400% 0 10/50%)")
+        << QStringLiteral("color(display-p3 400% 0 10/50%)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-valid-color-function: color(display-p3 50% -160 160)")
+        << QStringLiteral("color(display-p3 50% -160 160)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 50% -200 200)")
+        << QStringLiteral("color(display-p3 50% -200 200)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 0 0 0 / -10%)")
+        << QStringLiteral("color(display-p3 0 0 0 / -10%)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 0 0 0 / 110%)")
+        << QStringLiteral("color(display-p3 0 0 0 / 110%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 0 0 0 / 300%)")
+        << QStringLiteral("color(display-p3 0 0 0 / 300%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 200 200 200)")
+        << QStringLiteral("color(display-p3 200 200 200)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 200 200 200 / 200)")
+        << QStringLiteral("color(display-p3 200 200 200 / 200)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 -200 -200 -200)")
+        << QStringLiteral("color(display-p3 -200 -200 -200)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 -200 -200 -200 / -200)")
+        << QStringLiteral("color(display-p3 -200 -200 -200 / -200)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 200% 200% 200%)")
+        << QStringLiteral("color(display-p3 200% 200% 200%)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 200% 200% 200% / 200%)")
+        << QStringLiteral("color(display-p3 200% 200% 200% / 200%)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 -200% -200% -200% / -200%)")
+        << QStringLiteral("color(display-p3 -200% -200% -200% / -200%)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 none none none / none)")
+        << QStringLiteral("color(display-p3 none none none / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 none none none)")
+        << QStringLiteral("color(display-p3 none none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 10% none none / none)")
+        << QStringLiteral("color(display-p3 10% none none / none)") << "1D0000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(display-p3 none none none / 0.5)")
+        << QStringLiteral("color(display-p3 none none none / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(display-p3 0 0 0 / none)")
+        << QStringLiteral("color(display-p3 0 0 0 / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(xyz 0 0 0)")
+        << QStringLiteral("color(xyz 0 0 0)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz 0 0 0 / 1)")
+        << QStringLiteral("color(xyz 0 0 0 / 1)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz 1 1 1)")
+        << QStringLiteral("color(xyz 1 1 1)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz 1 1 1 / 1)")
+        << QStringLiteral("color(xyz 1 1 1 / 1)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz -1 -1 -1)")
+        << QStringLiteral("color(xyz -1 -1 -1)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz 0.1 0.1 0.1)")
+        << QStringLiteral("color(xyz 0.1 0.1 0.1)") << "615755" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz 10 10 10)")
+        << QStringLiteral("color(xyz 10 10 10)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz .2 .2 .25)")
+        << QStringLiteral("color(xyz .2 .2 .25)") << "807985" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz 0 0 0 / 0.5)")
+        << QStringLiteral("color(xyz 0 0 0 / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(xyz .20 0 10/0.5)")
+        << QStringLiteral("color(xyz .20 0 10/0.5)") << "004447" << 0.5;
+    QTest::newRow("color-valid-color-function: color(xyz .20 0 10/50%)")
+        << QStringLiteral("color(xyz .20 0 10/50%)") << "004447" << 0.5;
+    QTest::newRow("color-valid-color-function: color(xyz 0 0 0 / -10%)")
+        << QStringLiteral("color(xyz 0 0 0 / -10%)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(xyz 0 0 0 / 110%)")
+        << QStringLiteral("color(xyz 0 0 0 / 110%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz 0 0 0 / 300%)")
+        << QStringLiteral("color(xyz 0 0 0 / 300%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz none none none / none)")
+        << QStringLiteral("color(xyz none none none / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(xyz none none none)")
+        << QStringLiteral("color(xyz none none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz 0.2 none none / none)")
+        << QStringLiteral("color(xyz 0.2 none none / none)") << "4E0023" << 0.0;
+    QTest::newRow("color-valid-color-function: color(xyz none none none / 0.5)")
+        << QStringLiteral("color(xyz none none none / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(xyz 0 0 0 / none)")
+        << QStringLiteral("color(xyz 0 0 0 / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 0 0 0)")
+        << QStringLiteral("color(xyz-d50 0 0 0)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 0 0 0 / 1)")
+        << QStringLiteral("color(xyz-d50 0 0 0 / 1)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 1 1 1)")
+        << QStringLiteral("color(xyz-d50 1 1 1)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 1 1 1 / 1)")
+        << QStringLiteral("color(xyz-d50 1 1 1 / 1)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 -1 -1 -1)")
+        << QStringLiteral("color(xyz-d50 -1 -1 -1)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 0.1 0.1 0.1)")
+        << QStringLiteral("color(xyz-d50 0.1 0.1 0.1)") << "5A5863" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 10 10 10)")
+        << QStringLiteral("color(xyz-d50 10 10 10)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 .2 .2 .25)")
+        << QStringLiteral("color(xyz-d50 .2 .2 .25)") << "767A99" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 0 0 0 / 0.5)")
+        << QStringLiteral("color(xyz-d50 0 0 0 / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 .20 0 10/0.5)")
+        << QStringLiteral("color(xyz-d50 .20 0 10/0.5)") << "007174" << 0.5;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 .20 0 10/50%)")
+        << QStringLiteral("color(xyz-d50 .20 0 10/50%)") << "007174" << 0.5;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 0 0 0 / -10%)")
+        << QStringLiteral("color(xyz-d50 0 0 0 / -10%)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 0 0 0 / 110%)")
+        << QStringLiteral("color(xyz-d50 0 0 0 / 110%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 0 0 0 / 300%)")
+        << QStringLiteral("color(xyz-d50 0 0 0 / 300%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 none none none / none)")
+        << QStringLiteral("color(xyz-d50 none none none / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 none none none)")
+        << QStringLiteral("color(xyz-d50 none none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 0.2 none none / none)")
+        << QStringLiteral("color(xyz-d50 0.2 none none / none)") << "320017" << 0.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 none none none / 0.5)")
+        << QStringLiteral("color(xyz-d50 none none none / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(xyz-d50 0 0 0 / none)")
+        << QStringLiteral("color(xyz-d50 0 0 0 / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 0 0 0)")
+        << QStringLiteral("color(xyz-d65 0 0 0)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 0 0 0 / 1)")
+        << QStringLiteral("color(xyz-d65 0 0 0 / 1)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 1 1 1)")
+        << QStringLiteral("color(xyz-d65 1 1 1)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 1 1 1 / 1)")
+        << QStringLiteral("color(xyz-d65 1 1 1 / 1)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 -1 -1 -1)")
+        << QStringLiteral("color(xyz-d65 -1 -1 -1)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 0.1 0.1 0.1)")
+        << QStringLiteral("color(xyz-d65 0.1 0.1 0.1)") << "615755" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 10 10 10)")
+        << QStringLiteral("color(xyz-d65 10 10 10)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 .2 .2 .25)")
+        << QStringLiteral("color(xyz-d65 .2 .2 .25)") << "807985" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 0 0 0 / 0.5)")
+        << QStringLiteral("color(xyz-d65 0 0 0 / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 .20 0 10/0.5)")
+        << QStringLiteral("color(xyz-d65 .20 0 10/0.5)") << "004447" << 0.5;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 .20 0 10/50%)")
+        << QStringLiteral("color(xyz-d65 .20 0 10/50%)") << "004447" << 0.5;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 0 0 0 / -10%)")
+        << QStringLiteral("color(xyz-d65 0 0 0 / -10%)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 0 0 0 / 110%)")
+        << QStringLiteral("color(xyz-d65 0 0 0 / 110%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 0 0 0 / 300%)")
+        << QStringLiteral("color(xyz-d65 0 0 0 / 300%)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 none none none / none)")
+        << QStringLiteral("color(xyz-d65 none none none / none)") << "000000" << 0.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 none none none)")
+        << QStringLiteral("color(xyz-d65 none none none)") << "000000" << 1.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 0.2 none none / none)")
+        << QStringLiteral("color(xyz-d65 0.2 none none / none)") << "4E0023" << 0.0;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 none none none / 0.5)")
+        << QStringLiteral("color(xyz-d65 none none none / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-valid-color-function: color(xyz-d65 0 0 0 / none)")
+        << QStringLiteral("color(xyz-d65 0 0 0 / none)") << "000000" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(srgb 0 0 0 0)")
+        << QStringLiteral("color(srgb 0 0 0 0)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(srgb 0deg 0% 0)")
+        << QStringLiteral("color(srgb 0deg 0% 0)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(srgb 0% 0 0 1)")
+        << QStringLiteral("color(srgb 0% 0 0 1)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(srgb 0% 0 0 10%)")
+        << QStringLiteral("color(srgb 0% 0 0 10%)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(srgb 0% 0 0deg)")
+        << QStringLiteral("color(srgb 0% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(srgb 0% 0% 0deg)")
+        << QStringLiteral("color(srgb 0% 0% 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(srgb 40% 0 0deg)")
+        << QStringLiteral("color(srgb 40% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(srgb-linear 0 0 0 0)")
+        << QStringLiteral("color(srgb-linear 0 0 0 0)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(srgb-linear 0deg 0% 0)")
+        << QStringLiteral("color(srgb-linear 0deg 0% 0)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(srgb-linear 0% 0 0 1)")
+        << QStringLiteral("color(srgb-linear 0% 0 0 1)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(srgb-linear 0% 0 0 10%)")
+        << QStringLiteral("color(srgb-linear 0% 0 0 10%)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(srgb-linear 0% 0 0deg)")
+        << QStringLiteral("color(srgb-linear 0% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(srgb-linear 0% 0% 0deg)")
+        << QStringLiteral("color(srgb-linear 0% 0% 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(srgb-linear 40% 0 0deg)")
+        << QStringLiteral("color(srgb-linear 40% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(a98-rgb 0 0 0 0)")
+        << QStringLiteral("color(a98-rgb 0 0 0 0)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(a98-rgb 0deg 0% 0)")
+        << QStringLiteral("color(a98-rgb 0deg 0% 0)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(a98-rgb 0% 0 0 1)")
+        << QStringLiteral("color(a98-rgb 0% 0 0 1)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(a98-rgb 0% 0 0 10%)")
+        << QStringLiteral("color(a98-rgb 0% 0 0 10%)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(a98-rgb 0% 0 0deg)")
+        << QStringLiteral("color(a98-rgb 0% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(a98-rgb 0% 0% 0deg)")
+        << QStringLiteral("color(a98-rgb 0% 0% 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(a98-rgb 40% 0 0deg)")
+        << QStringLiteral("color(a98-rgb 40% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(rec2020 0 0 0 0)")
+        << QStringLiteral("color(rec2020 0 0 0 0)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(rec2020 0deg 0% 0)")
+        << QStringLiteral("color(rec2020 0deg 0% 0)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(rec2020 0% 0 0 1)")
+        << QStringLiteral("color(rec2020 0% 0 0 1)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(rec2020 0% 0 0 10%)")
+        << QStringLiteral("color(rec2020 0% 0 0 10%)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(rec2020 0% 0 0deg)")
+        << QStringLiteral("color(rec2020 0% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(rec2020 0% 0% 0deg)")
+        << QStringLiteral("color(rec2020 0% 0% 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(rec2020 40% 0 0deg)")
+        << QStringLiteral("color(rec2020 40% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(prophoto-rgb 0 0 0 0)")
+        << QStringLiteral("color(prophoto-rgb 0 0 0 0)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(prophoto-rgb 0deg 0% 0)")
+        << QStringLiteral("color(prophoto-rgb 0deg 0% 0)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(prophoto-rgb 0% 0 0 1)")
+        << QStringLiteral("color(prophoto-rgb 0% 0 0 1)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(prophoto-rgb 0% 0 0 10%)")
+        << QStringLiteral("color(prophoto-rgb 0% 0 0 10%)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(prophoto-rgb 0% 0 0deg)")
+        << QStringLiteral("color(prophoto-rgb 0% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(prophoto-rgb 0% 0% 0deg)")
+        << QStringLiteral("color(prophoto-rgb 0% 0% 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(prophoto-rgb 40% 0 0deg)")
+        << QStringLiteral("color(prophoto-rgb 40% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz 0 0 0 0)")
+        << QStringLiteral("color(xyz 0 0 0 0)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz 0deg 0% 0)")
+        << QStringLiteral("color(xyz 0deg 0% 0)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz 0% 0 0 1)")
+        << QStringLiteral("color(xyz 0% 0 0 1)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz 0% 0 0 10%)")
+        << QStringLiteral("color(xyz 0% 0 0 10%)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz 0% 0 0deg)")
+        << QStringLiteral("color(xyz 0% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz 0% 0% 0deg)")
+        << QStringLiteral("color(xyz 0% 0% 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz 40% 0 0deg)")
+        << QStringLiteral("color(xyz 40% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz-d50 0 0 0 0)")
+        << QStringLiteral("color(xyz-d50 0 0 0 0)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz-d50 0deg 0% 0)")
+        << QStringLiteral("color(xyz-d50 0deg 0% 0)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz-d50 0% 0 0 1)")
+        << QStringLiteral("color(xyz-d50 0% 0 0 1)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz-d50 0% 0 0 10%)")
+        << QStringLiteral("color(xyz-d50 0% 0 0 10%)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz-d50 0% 0 0deg)")
+        << QStringLiteral("color(xyz-d50 0% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz-d50 0% 0% 0deg)")
+        << QStringLiteral("color(xyz-d50 0% 0% 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz-d50 40% 0 0deg)")
+        << QStringLiteral("color(xyz-d50 40% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz-d65 0 0 0 0)")
+        << QStringLiteral("color(xyz-d65 0 0 0 0)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz-d65 0deg 0% 0)")
+        << QStringLiteral("color(xyz-d65 0deg 0% 0)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz-d65 0% 0 0 1)")
+        << QStringLiteral("color(xyz-d65 0% 0 0 1)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz-d65 0% 0 0 10%)")
+        << QStringLiteral("color(xyz-d65 0% 0 0 10%)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz-d65 0% 0 0deg)")
+        << QStringLiteral("color(xyz-d65 0% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz-d65 0% 0% 0deg)")
+        << QStringLiteral("color(xyz-d65 0% 0% 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid-color-function: color(xyz-d65 40% 0 0deg)")
+        << QStringLiteral("color(xyz-d65 40% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid: auto") << QStringLiteral("auto") << "" << 0.0;
+    QTest::newRow("color-invalid: 123") << QStringLiteral("123") << "" << 0.0;
+    QTest::newRow("color-invalid: #12") << QStringLiteral("#12") << "" << 0.0;
+    QTest::newRow("color-invalid: #123456789") << QStringLiteral("#123456789") << "" << 0.0;
+    QTest::newRow("color-invalid: rgb") << QStringLiteral("rgb") << "" << 0.0;
+    QTest::newRow("color-invalid: rgb(1)") << QStringLiteral("rgb(1)") << "" << 0.0;
+    QTest::newRow("color-invalid: rgb(1,2,3,4,5)") << QStringLiteral("rgb(1,2,3,4,5)") << "" << 0.0;
+    QTest::newRow("color-invalid: hsla(1,2,3,4,5)")
+        << QStringLiteral("hsla(1,2,3,4,5)") << "" << 0.0;
+    QTest::newRow("color-invalid: rgb(10%, 20, 30%)")
+        << QStringLiteral("rgb(10%, 20, 30%)") << "" << 0.0;
+    QTest::newRow("color-invalid: rgba(-2, 300, 400%, -0.5)")
+        << QStringLiteral("rgba(-2, 300, 400%, -0.5)") << "" << 0.0;
+    QTest::newRow("color-invalid: hwba(120 30% 50%)")
+        << QStringLiteral("hwba(120 30% 50%)") << "" << 0.0;
+    QTest::newRow("color-invalid: hwba(120 30% 50% / 0.5)")
+        << QStringLiteral("hwba(120 30% 50% / 0.5)") << "" << 0.0;
+    QTest::newRow("color-invalid: lab(0% 0 0 1)") << QStringLiteral("lab(0% 0 0 1)") << "" << 0.0;
+    QTest::newRow("color-invalid: lab(0% 0 0 10%)")
+        << QStringLiteral("lab(0% 0 0 10%)") << "" << 0.0;
+    QTest::newRow("color-invalid: lab(0% 0 0deg)") << QStringLiteral("lab(0% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid: lab(0% 0% 0deg)")
+        << QStringLiteral("lab(0% 0% 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid: lab(40% 0 0deg)")
+        << QStringLiteral("lab(40% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid: color(lab 20% 0 10 / 50%)")
+        << QStringLiteral("color(lab 20% 0 10 / 50%)") << "" << 0.0;
+    QTest::newRow("color-invalid: oklab(0% 0 0 1)")
+        << QStringLiteral("oklab(0% 0 0 1)") << "" << 0.0;
+    QTest::newRow("color-invalid: oklab(0% 0 0 10%)")
+        << QStringLiteral("oklab(0% 0 0 10%)") << "" << 0.0;
+    QTest::newRow("color-invalid: oklab(0% 0 0deg)")
+        << QStringLiteral("oklab(0% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid: oklab(0% 0% 0deg)")
+        << QStringLiteral("oklab(0% 0% 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid: oklab(40% 0 0deg)")
+        << QStringLiteral("oklab(40% 0 0deg)") << "" << 0.0;
+    QTest::newRow("color-invalid: color(oklab 20% 0 10 / 50%)")
+        << QStringLiteral("color(oklab 20% 0 10 / 50%)") << "" << 0.0;
+    QTest::newRow("color-invalid: lch(20% 10 10deg 10)")
+        << QStringLiteral("lch(20% 10 10deg 10)") << "" << 0.0;
+    QTest::newRow("color-invalid: lch(20% 10 10deg 10 / 0.5)")
+        << QStringLiteral("lch(20% 10 10deg 10 / 0.5)") << "" << 0.0;
+    QTest::newRow("color-invalid: color(lch 20% 0 10 / 50%)")
+        << QStringLiteral("color(lch 20% 0 10 / 50%)") << "" << 0.0;
+    QTest::newRow("color-invalid: oklch(20% 10 10deg 10)")
+        << QStringLiteral("oklch(20% 10 10deg 10)") << "" << 0.0;
+    QTest::newRow("color-invalid: oklch(20% 10 10deg 10 / 0.5)")
+        << QStringLiteral("oklch(20% 10 10deg 10 / 0.5)") << "" << 0.0;
+    QTest::newRow("color-invalid: color(oklch 20% 0 10 / 50%)")
+        << QStringLiteral("color(oklch 20% 0 10 / 50%)") << "" << 0.0;
+    QTest::newRow("color-invalid-named-color: ") << QStringLiteral("") << "" << 0.0;
+    QTest::newRow("color-invalid-named-color:  /* hey */\n")
+        << QStringLiteral(" /* hey */\n") << "" << 0.0;
+    QTest::newRow("color-invalid-named-color: 4") << QStringLiteral("4") << "" << 0.0;
+    QTest::newRow("color-invalid-named-color: top") << QStringLiteral("top") << "" << 0.0;
+    QTest::newRow("color-invalid-named-color: current-Color")
+        << QStringLiteral("current-Color") << "" << 0.0;
+    QTest::newRow("color-computed-hsl: hsl(120 30% 50% / 50%)")
+        << QStringLiteral("hsl(120 30% 50% / 50%)") << "59A659" << 0.5;
+    QTest::newRow("color-computed-hsl: hsl(120 100% 50% / 0%)")
+        << QStringLiteral("hsl(120 100% 50% / 0%)") << "00FF00" << 0.0;
+    QTest::newRow("color-computed-hsl: HSL(0, 0%, 0%)")
+        << QStringLiteral("HSL(0, 0%, 0%)") << "000000" << 1.0;
+    QTest::newRow("color-computed-hsl: hsL(0, 100%, 50%)")
+        << QStringLiteral("hsL(0, 100%, 50%)") << "FF0000" << 1.0;
+    QTest::newRow("color-computed-hsl: hsl(60, 100%, 37.5%)")
+        << QStringLiteral("hsl(60, 100%, 37.5%)") << "BFBF00" << 1.0;
+    QTest::newRow("color-computed-hsl: hsl(780, 100%, 37.5%)")
+        << QStringLiteral("hsl(780, 100%, 37.5%)") << "BFBF00" << 1.0;
+    QTest::newRow("color-computed-hsl: hsl(-300, 100%, 37.5%)")
+        << QStringLiteral("hsl(-300, 100%, 37.5%)") << "BFBF00" << 1.0;
+    QTest::newRow("color-computed-hsl: hsl(300, 50%, 50%)")
+        << QStringLiteral("hsl(300, 50%, 50%)") << "BF40BF" << 1.0;
+    QTest::newRow("color-computed-hsl: hsl(30deg, 100%, 100%)")
+        << QStringLiteral("hsl(30deg, 100%, 100%)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-computed-hsl: hsl(0, 0%, 0%, 0%)")
+        << QStringLiteral("hsl(0, 0%, 0%, 0%)") << "000000" << 0.0;
+    QTest::newRow("color-computed-hsl: HSLA(-300, 100%, 37.5%, 1)")
+        << QStringLiteral("HSLA(-300, 100%, 37.5%, 1)") << "BFBF00" << 1.0;
+    QTest::newRow("color-computed-hsl: hsLA(-300, 100%, 37.5%, 12)")
+        << QStringLiteral("hsLA(-300, 100%, 37.5%, 12)") << "BFBF00" << 1.0;
+    QTest::newRow("color-computed-hsl: hsla(-300, 100%, 37.5%, 0.2)")
+        << QStringLiteral("hsla(-300, 100%, 37.5%, 0.2)") << "BFBF00" << 0.2;
+    QTest::newRow("color-computed-hsl: hsla(-300, 100%, 37.5%, 0)")
+        << QStringLiteral("hsla(-300, 100%, 37.5%, 0)") << "BFBF00" << 0.0;
+    QTest::newRow("color-computed-hsl: hsla(-300, 100%, 37.5%, -3)")
+        << QStringLiteral("hsla(-300, 100%, 37.5%, -3)") << "BFBF00" << 0.0;
+    QTest::newRow("color-computed-hsl: hsla(0, 0%, 0%, 50%)")
+        << QStringLiteral("hsla(0, 0%, 0%, 50%)") << "000000" << 0.5;
+    QTest::newRow("color-computed-hsl: hsla(30deg, 100%, 100%, 1)")
+        << QStringLiteral("hsla(30deg, 100%, 100%, 1)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-computed-lab: oklab(0.5 -0.2 0)")
+        << QStringLiteral("oklab(0.5 -0.2 0)") << "007766" << 1.0;
+    QTest::newRow("color-computed-lab: oklab(0.5 0 -0.2)")
+        << QStringLiteral("oklab(0.5 0 -0.2)") << "3B51D3" << 1.0;
+    QTest::newRow("color-computed-lab: lab(20% -50% 90%/0.5)")
+        << QStringLiteral("lab(20% -50% 90%/0.5)") << "233200" << 0.5;
+    QTest::newRow("color-computed-lab: oklab(20% 70% -80%/0.5)")
+        << QStringLiteral("oklab(20% 70% -80%/0.5)") << "27003D" << 0.5;
+    QTest::newRow("color-computed-lab: lch(20% 80% 10/0.5)")
+        << QStringLiteral("lch(20% 80% 10/0.5)") << "760030" << 0.5;
+    QTest::newRow("color-computed-lab: oklch(20% 60% 10/0.5)")
+        << QStringLiteral("oklch(20% 60% 10/0.5)") << "36000B" << 0.5;
+    QTest::newRow("color-computed-color-function: color(srgb 1.00 0.50 0.200)")
+        << QStringLiteral("color(srgb 1.00 0.50 0.200)") << "FF8033" << 1.0;
+    QTest::newRow("color-computed-color-function: color(srgb 100% 50% 20%)")
+        << QStringLiteral("color(srgb 100% 50% 20%)") << "FF8033" << 1.0;
+    QTest::newRow("color-computed-color-function: color(srgb 100% 0.5 20%)")
+        << QStringLiteral("color(srgb 100% 0.5 20%)") << "FF8033" << 1.0;
+    QTest::newRow("color-computed-color-function: color(srgb 1.00 50% 0.2)")
+        << QStringLiteral("color(srgb 1.00 50% 0.2)") << "FF8033" << 1.0;
+    QTest::newRow("color-computed-color-function: color(srgb 1.00 none 0.2)")
+        << QStringLiteral("color(srgb 1.00 none 0.2)") << "FF0033" << 1.0;
+    QTest::newRow("color-computed-color-function: color(srgb 100% none 20%)")
+        << QStringLiteral("color(srgb 100% none 20%)") << "FF0033" << 1.0;
+    QTest::newRow("color-computed-color-function: color(srgb 100% none 0.2)")
+        << QStringLiteral("color(srgb 100% none 0.2)") << "FF0033" << 1.0;
+    QTest::newRow("color-computed-color-function: color(srgb 1.00 0.50 0.200 / 0.6)")
+        << QStringLiteral("color(srgb 1.00 0.50 0.200 / 0.6)") << "FF8033" << 0.6;
+    QTest::newRow("color-computed-color-function: color(srgb 100% 50% 20% / 60%)")
+        << QStringLiteral("color(srgb 100% 50% 20% / 60%)") << "FF8033" << 0.6;
+    QTest::newRow("color-computed-color-function: color(srgb 100% 0.5 20% / 0.6)")
+        << QStringLiteral("color(srgb 100% 0.5 20% / 0.6)") << "FF8033" << 0.6;
+    QTest::newRow("color-computed-color-function: color(srgb 1.00 50% 0.2 / 60%)")
+        << QStringLiteral("color(srgb 1.00 50% 0.2 / 60%)") << "FF8033" << 0.6;
+    QTest::newRow("color-computed-color-function: color(srgb 1.00 none 0.2 / none)")
+        << QStringLiteral("color(srgb 1.00 none 0.2 / none)") << "FF0033" << 0.0;
+    QTest::newRow("color-computed-color-function: color(srgb 100% none 20% / 30%)")
+        << QStringLiteral("color(srgb 100% none 20% / 30%)") << "FF0033" << 0.3;
+    QTest::newRow("color-computed-color-function: color(srgb 100% none 0.2 / 23.7%)")
+        << QStringLiteral("color(srgb 100% none 0.2 / 23.7%)") << "FF0033" << 0.237;
+    QTest::newRow("color-computed-color-function: color(srgb-linear 1.00 0.50 0.200)")
+        << QStringLiteral("color(srgb-linear 1.00 0.50 0.200)") << "FFBC7C" << 1.0;
+    QTest::newRow("color-computed-color-function: color(srgb-linear 100% 50% 20%)")
+        << QStringLiteral("color(srgb-linear 100% 50% 20%)") << "FFBC7C" << 1.0;
+    QTest::newRow("color-computed-color-function: color(srgb-linear 100% 0.5 20%)")
+        << QStringLiteral("color(srgb-linear 100% 0.5 20%)") << "FFBC7C" << 1.0;
+    QTest::newRow("color-computed-color-function: color(srgb-linear 1.00 50% 0.2)")
+        << QStringLiteral("color(srgb-linear 1.00 50% 0.2)") << "FFBC7C" << 1.0;
+    QTest::newRow("color-computed-color-function: color(srgb-linear 1.00 none 0.2)")
+        << QStringLiteral("color(srgb-linear 1.00 none 0.2)") << "FF007C" << 1.0;
+    QTest::newRow("color-computed-color-function: color(srgb-linear 100% none 20%)")
+        << QStringLiteral("color(srgb-linear 100% none 20%)") << "FF007C" << 1.0;
+    QTest::newRow("color-computed-color-function: color(srgb-linear 100% none 0.2)")
+        << QStringLiteral("color(srgb-linear 100% none 0.2)") << "FF007C" << 1.0;
+    QTest::newRow("color-computed-color-function: color(srgb-linear 1.00 0.50 0.200 / 0.6)")
+        << QStringLiteral("color(srgb-linear 1.00 0.50 0.200 / 0.6)") << "FFBC7C" << 0.6;
+    QTest::newRow("color-computed-color-function: color(srgb-linear 100% 50% 20% / 60%)")
+        << QStringLiteral("color(srgb-linear 100% 50% 20% / 60%)") << "FFBC7C" << 0.6;
+    QTest::newRow("color-computed-color-function: color(srgb-linear 100% 0.5 20% / 0.6)")
+        << QStringLiteral("color(srgb-linear 100% 0.5 20% / 0.6)") << "FFBC7C" << 0.6;
+    QTest::newRow("color-computed-color-function: color(srgb-linear 1.00 50% 0.2 / 60%)")
+        << QStringLiteral("color(srgb-linear 1.00 50% 0.2 / 60%)") << "FFBC7C" << 0.6;
+    QTest::newRow("color-computed-color-function: color(srgb-linear 1.00 none 0.2 / none)")
+        << QStringLiteral("color(srgb-linear 1.00 none 0.2 / none)") << "FF007C" << 0.0;
+    QTest::newRow("color-computed-color-function: color(srgb-linear 100% none 20% / 30%)")
+        << QStringLiteral("color(srgb-linear 100% none 20% / 30%)") << "FF007C" << 0.3;
+    QTest::newRow("color-computed-color-function: color(srgb-linear 100% none 0.2 / 23.7%)")
+        << QStringLiteral("color(srgb-linear 100% none 0.2 / 23.7%)") << "FF007C" << 0.237;
+    QTest::newRow("color-computed-color-function: color(display-p3 1.00 0.50 0.200)")
+        << QStringLiteral("color(display-p3 1.00 0.50 0.200)") << "FF7D2C" << 1.0;
+    QTest::newRow("color-computed-color-function: color(display-p3 100% 50% 20%)")
+        << QStringLiteral("color(display-p3 100% 50% 20%)") << "FF7D2C" << 1.0;
+    QTest::newRow("color-computed-color-function: color(display-p3 100% 0.5 20%)")
+        << QStringLiteral("color(display-p3 100% 0.5 20%)") << "FF7D2C" << 1.0;
+    QTest::newRow("color-computed-color-function: color(display-p3 1.00 50% 0.2)")
+        << QStringLiteral("color(display-p3 1.00 50% 0.2)") << "FF7D2C" << 1.0;
+    QTest::newRow("color-computed-color-function: color(display-p3 1.00 none 0.2)")
+        << QStringLiteral("color(display-p3 1.00 none 0.2)") << "FF0B38" << 1.0;
+    QTest::newRow("color-computed-color-function: color(display-p3 100% none 20%)")
+        << QStringLiteral("color(display-p3 100% none 20%)") << "FF0B38" << 1.0;
+    QTest::newRow("color-computed-color-function: color(display-p3 100% none 0.2)")
+        << QStringLiteral("color(display-p3 100% none 0.2)") << "FF0B38" << 1.0;
+    QTest::newRow("color-computed-color-function: color(display-p3 1.00 0.50 0.200 / 0.6)")
+        << QStringLiteral("color(display-p3 1.00 0.50 0.200 / 0.6)") << "FF7D2C" << 0.6;
+    QTest::newRow("color-computed-color-function: color(display-p3 100% 50% 20% / 60%)")
+        << QStringLiteral("color(display-p3 100% 50% 20% / 60%)") << "FF7D2C" << 0.6;
+    QTest::newRow("color-computed-color-function: color(display-p3 100% 0.5 20% / 0.6)")
+        << QStringLiteral("color(display-p3 100% 0.5 20% / 0.6)") << "FF7D2C" << 0.6;
+    QTest::newRow("color-computed-color-function: color(display-p3 1.00 50% 0.2 / 60%)")
+        << QStringLiteral("color(display-p3 1.00 50% 0.2 / 60%)") << "FF7D2C" << 0.6;
+    QTest::newRow("color-computed-color-function: color(display-p3 1.00 none 0.2 / none)")
+        << QStringLiteral("color(display-p3 1.00 none 0.2 / none)") << "FF0B38" << 0.0;
+    QTest::newRow("color-computed-color-function: color(display-p3 100% none 20% / 30%)")
+        << QStringLiteral("color(display-p3 100% none 20% / 30%)") << "FF0B38" << 0.3;
+    QTest::newRow("color-computed-color-function: color(display-p3 100% none 0.2 / 23.7%)")
+        << QStringLiteral("color(display-p3 100% none 0.2 / 23.7%)") << "FF0B38" << 0.237;
+    QTest::newRow("color-computed-color-function: color(a98-rgb 1.00 0.50 0.200)")
+        << QStringLiteral("color(a98-rgb 1.00 0.50 0.200)") << "FF9158" << 1.0;
+    QTest::newRow("color-computed-color-function: color(a98-rgb 100% 50% 20%)")
+        << QStringLiteral("color(a98-rgb 100% 50% 20%)") << "FF9158" << 1.0;
+    QTest::newRow("color-computed-color-function: color(a98-rgb 100% 0.5 20%)")
+        << QStringLiteral("color(a98-rgb 100% 0.5 20%)") << "FF9158" << 1.0;
+    QTest::newRow("color-computed-color-function: color(a98-rgb 1.00 50% 0.2)")
+        << QStringLiteral("color(a98-rgb 1.00 50% 0.2)") << "FF9158" << 1.0;
+    QTest::newRow("color-computed-color-function: color(a98-rgb 1.00 none 0.2)")
+        << QStringLiteral("color(a98-rgb 1.00 none 0.2)") << "FF5A56" << 1.0;
+    QTest::newRow("color-computed-color-function: color(a98-rgb 100% none 20%)")
+        << QStringLiteral("color(a98-rgb 100% none 20%)") << "FF5A56" << 1.0;
+    QTest::newRow("color-computed-color-function: color(a98-rgb 100% none 0.2)")
+        << QStringLiteral("color(a98-rgb 100% none 0.2)") << "FF5A56" << 1.0;
+    QTest::newRow("color-computed-color-function: color(a98-rgb 1.00 0.50 0.200 / 0.6)")
+        << QStringLiteral("color(a98-rgb 1.00 0.50 0.200 / 0.6)") << "FF9158" << 0.6;
+    QTest::newRow("color-computed-color-function: color(a98-rgb 100% 50% 20% / 60%)")
+        << QStringLiteral("color(a98-rgb 100% 50% 20% / 60%)") << "FF9158" << 0.6;
+    QTest::newRow("color-computed-color-function: color(a98-rgb 100% 0.5 20% / 0.6)")
+        << QStringLiteral("color(a98-rgb 100% 0.5 20% / 0.6)") << "FF9158" << 0.6;
+    QTest::newRow("color-computed-color-function: color(a98-rgb 1.00 50% 0.2 / 60%)")
+        << QStringLiteral("color(a98-rgb 1.00 50% 0.2 / 60%)") << "FF9158" << 0.6;
+    QTest::newRow("color-computed-color-function: color(a98-rgb 1.00 none 0.2 / none)")
+        << QStringLiteral("color(a98-rgb 1.00 none 0.2 / none)") << "FF5A56" << 0.0;
+    QTest::newRow("color-computed-color-function: color(a98-rgb 100% none 20% / 30%)")
+        << QStringLiteral("color(a98-rgb 100% none 20% / 30%)") << "FF5A56" << 0.3;
+    QTest::newRow("color-computed-color-function: color(a98-rgb 100% none 0.2 / 23.7%)")
+        << QStringLiteral("color(a98-rgb 100% none 0.2 / 23.7%)") << "FF5A56" << 0.237;
+    QTest::newRow("color-computed-color-function: color(prophoto-rgb 1.00 0.50 0.200)")
+        << QStringLiteral("color(prophoto-rgb 1.00 0.50 0.200)") << "FFA085" << 1.0;
+    QTest::newRow("color-computed-color-function: color(prophoto-rgb 100% 50% 20%)")
+        << QStringLiteral("color(prophoto-rgb 100% 50% 20%)") << "FFA085" << 1.0;
+    QTest::newRow("color-computed-color-function: color(prophoto-rgb 100% 0.5 20%)")
+        << QStringLiteral("color(prophoto-rgb 100% 0.5 20%)") << "FFA085" << 1.0;
+    QTest::newRow("color-computed-color-function: color(prophoto-rgb 1.00 50% 0.2)")
+        << QStringLiteral("color(prophoto-rgb 1.00 50% 0.2)") << "FFA085" << 1.0;
+    QTest::newRow("color-computed-color-function: color(prophoto-rgb 1.00 none 0.2)")
+        << QStringLiteral("color(prophoto-rgb 1.00 none 0.2)") << "FF5475" << 1.0;
+    QTest::newRow("color-computed-color-function: color(prophoto-rgb 100% none 20%)")
+        << QStringLiteral("color(prophoto-rgb 100% none 20%)") << "FF5475" << 1.0;
+    QTest::newRow("color-computed-color-function: color(prophoto-rgb 100% none 0.2)")
+        << QStringLiteral("color(prophoto-rgb 100% none 0.2)") << "FF5475" << 1.0;
+    QTest::newRow("color-computed-color-function: color(prophoto-rgb 1.00 0.50 0.200 / 0.6)")
+        << QStringLiteral("color(prophoto-rgb 1.00 0.50 0.200 / 0.6)") << "FFA085" << 0.6;
+    QTest::newRow("color-computed-color-function: color(prophoto-rgb 100% 50% 20% / 60%)")
+        << QStringLiteral("color(prophoto-rgb 100% 50% 20% / 60%)") << "FFA085" << 0.6;
+    QTest::newRow("color-computed-color-function: color(prophoto-rgb 100% 0.5 20% / 0.6)")
+        << QStringLiteral("color(prophoto-rgb 100% 0.5 20% / 0.6)") << "FFA085" << 0.6;
+    QTest::newRow("color-computed-color-function: color(prophoto-rgb 1.00 50% 0.2 / 60%)")
+        << QStringLiteral("color(prophoto-rgb 1.00 50% 0.2 / 60%)") << "FFA085" << 0.6;
+    QTest::newRow("color-computed-color-function: color(prophoto-rgb 1.00 none 0.2 / none)")
+        << QStringLiteral("color(prophoto-rgb 1.00 none 0.2 / none)") << "FF5475" << 0.0;
+    QTest::newRow("color-computed-color-function: color(prophoto-rgb 100% none 20% / 30%)")
+        << QStringLiteral("color(prophoto-rgb 100% none 20% / 30%)") << "FF5475" << 0.3;
+    QTest::newRow("color-computed-color-function: color(prophoto-rgb 100% none 0.2 / 23.7%)")
+        << QStringLiteral("color(prophoto-rgb 100% none 0.2 / 23.7%)") << "FF5475" << 0.237;
+    QTest::newRow("color-computed-color-function: color(rec2020 1.00 0.50 0.200)")
+        << QStringLiteral("color(rec2020 1.00 0.50 0.200)") << "FF855F" << 1.0;
+    QTest::newRow("color-computed-color-function: color(rec2020 100% 50% 20%)")
+        << QStringLiteral("color(rec2020 100% 50% 20%)") << "FF855F" << 1.0;
+    QTest::newRow("color-computed-color-function: color(rec2020 100% 0.5 20%)")
+        << QStringLiteral("color(rec2020 100% 0.5 20%)") << "FF855F" << 1.0;
+    QTest::newRow("color-computed-color-function: color(rec2020 1.00 50% 0.2)")
+        << QStringLiteral("color(rec2020 1.00 50% 0.2)") << "FF855F" << 1.0;
+    QTest::newRow("color-computed-color-function: color(rec2020 1.00 none 0.2)")
+        << QStringLiteral("color(rec2020 1.00 none 0.2)") << "FF4958" << 1.0;
+    QTest::newRow("color-computed-color-function: color(rec2020 100% none 20%)")
+        << QStringLiteral("color(rec2020 100% none 20%)") << "FF4958" << 1.0;
+    QTest::newRow("color-computed-color-function: color(rec2020 100% none 0.2)")
+        << QStringLiteral("color(rec2020 100% none 0.2)") << "FF4958" << 1.0;
+    QTest::newRow("color-computed-color-function: color(rec2020 1.00 0.50 0.200 / 0.6)")
+        << QStringLiteral("color(rec2020 1.00 0.50 0.200 / 0.6)") << "FF855F" << 0.6;
+    QTest::newRow("color-computed-color-function: color(rec2020 100% 50% 20% / 60%)")
+        << QStringLiteral("color(rec2020 100% 50% 20% / 60%)") << "FF855F" << 0.6;
+    QTest::newRow("color-computed-color-function: color(rec2020 100% 0.5 20% / 0.6)")
+        << QStringLiteral("color(rec2020 100% 0.5 20% / 0.6)") << "FF855F" << 0.6;
+    QTest::newRow("color-computed-color-function: color(rec2020 1.00 50% 0.2 / 60%)")
+        << QStringLiteral("color(rec2020 1.00 50% 0.2 / 60%)") << "FF855F" << 0.6;
+    QTest::newRow("color-computed-color-function: color(rec2020 1.00 none 0.2 / none)")
+        << QStringLiteral("color(rec2020 1.00 none 0.2 / none)") << "FF4958" << 0.0;
+    QTest::newRow("color-computed-color-function: color(rec2020 100% none 20% / 30%)")
+        << QStringLiteral("color(rec2020 100% none 20% / 30%)") << "FF4958" << 0.3;
+    QTest::newRow("color-computed-color-function: color(rec2020 100% none 0.2 / 23.7%)")
+        << QStringLiteral("color(rec2020 100% none 0.2 / 23.7%)") << "FF4958" << 0.237;
+    QTest::newRow("color-computed-color-function: color(xyz-d50 1.00 0.50 0.200)")
+        << QStringLiteral("color(xyz-d50 1.00 0.50 0.200)") << "FFA5B0" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz-d50 100% 50% 20%)")
+        << QStringLiteral("color(xyz-d50 100% 50% 20%)") << "FFA5B0" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz-d50 100% 0.5 20%)")
+        << QStringLiteral("color(xyz-d50 100% 0.5 20%)") << "FFA5B0" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz-d50 1.00 50% 0.2)")
+        << QStringLiteral("color(xyz-d50 1.00 50% 0.2)") << "FFA5B0" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz-d50 1.00 none 0.2)")
+        << QStringLiteral("color(xyz-d50 1.00 none 0.2)") << "890056" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz-d50 100% none 20%)")
+        << QStringLiteral("color(xyz-d50 100% none 20%)") << "890056" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz-d50 100% none 0.2)")
+        << QStringLiteral("color(xyz-d50 100% none 0.2)") << "890056" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz-d50 1.00 0.50 0.200 / 0.6)")
+        << QStringLiteral("color(xyz-d50 1.00 0.50 0.200 / 0.6)") << "FFA5B0" << 0.6;
+    QTest::newRow("color-computed-color-function: color(xyz-d50 100% 50% 20% / 60%)")
+        << QStringLiteral("color(xyz-d50 100% 50% 20% / 60%)") << "FFA5B0" << 0.6;
+    QTest::newRow("color-computed-color-function: color(xyz-d50 100% 0.5 20% / 0.6)")
+        << QStringLiteral("color(xyz-d50 100% 0.5 20% / 0.6)") << "FFA5B0" << 0.6;
+    QTest::newRow("color-computed-color-function: color(xyz-d50 1.00 50% 0.2 / 60%)")
+        << QStringLiteral("color(xyz-d50 1.00 50% 0.2 / 60%)") << "FFA5B0" << 0.6;
+    QTest::newRow("color-computed-color-function: color(xyz-d50 1.00 none 0.2 / none)")
+        << QStringLiteral("color(xyz-d50 1.00 none 0.2 / none)") << "890056" << 0.0;
+    QTest::newRow("color-computed-color-function: color(xyz-d50 100% none 20% / 30%)")
+        << QStringLiteral("color(xyz-d50 100% none 20% / 30%)") << "890056" << 0.3;
+    QTest::newRow("color-computed-color-function: color(xyz-d50 100% none 0.2 / 23.7%)")
+        << QStringLiteral("color(xyz-d50 100% none 0.2 / 23.7%)") << "890056" << 0.237;
+    QTest::newRow("color-computed-color-function: color(xyz-d65 1.00 0.50 0.200)")
+        << QStringLiteral("color(xyz-d65 1.00 0.50 0.200)") << "FFABAF" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz-d65 100% 50% 20%)")
+        << QStringLiteral("color(xyz-d65 100% 50% 20%)") << "FFABAF" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz-d65 100% 0.5 20%)")
+        << QStringLiteral("color(xyz-d65 100% 0.5 20%)") << "FFABAF" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz-d65 1.00 50% 0.2)")
+        << QStringLiteral("color(xyz-d65 1.00 50% 0.2)") << "FFABAF" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz-d65 1.00 none 0.2)")
+        << QStringLiteral("color(xyz-d65 1.00 none 0.2)") << "A70064" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz-d65 100% none 20%)")
+        << QStringLiteral("color(xyz-d65 100% none 20%)") << "A70064" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz-d65 100% none 0.2)")
+        << QStringLiteral("color(xyz-d65 100% none 0.2)") << "A70064" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz-d65 1.00 0.50 0.200 / 0.6)")
+        << QStringLiteral("color(xyz-d65 1.00 0.50 0.200 / 0.6)") << "FFABAF" << 0.6;
+    QTest::newRow("color-computed-color-function: color(xyz-d65 100% 50% 20% / 60%)")
+        << QStringLiteral("color(xyz-d65 100% 50% 20% / 60%)") << "FFABAF" << 0.6;
+    QTest::newRow("color-computed-color-function: color(xyz-d65 100% 0.5 20% / 0.6)")
+        << QStringLiteral("color(xyz-d65 100% 0.5 20% / 0.6)") << "FFABAF" << 0.6;
+    QTest::newRow("color-computed-color-function: color(xyz-d65 1.00 50% 0.2 / 60%)")
+        << QStringLiteral("color(xyz-d65 1.00 50% 0.2 / 60%)") << "FFABAF" << 0.6;
+    QTest::newRow("color-computed-color-function: color(xyz-d65 1.00 none 0.2 / none)")
+        << QStringLiteral("color(xyz-d65 1.00 none 0.2 / none)") << "A70064" << 0.0;
+    QTest::newRow("color-computed-color-function: color(xyz-d65 100% none 20% / 30%)")
+        << QStringLiteral("color(xyz-d65 100% none 20% / 30%)") << "A70064" << 0.3;
+    QTest::newRow("color-computed-color-function: color(xyz-d65 100% none 0.2 / 23.7%)")
+        << QStringLiteral("color(xyz-d65 100% none 0.2 / 23.7%)") << "A70064" << 0.237;
+    QTest::newRow("color-computed-color-function: color(xyz 1.00 0.50 0.200)")
+        << QStringLiteral("color(xyz 1.00 0.50 0.200)") << "FFABAF" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz 100% 50% 20%)")
+        << QStringLiteral("color(xyz 100% 50% 20%)") << "FFABAF" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz 100% 0.5 20%)")
+        << QStringLiteral("color(xyz 100% 0.5 20%)") << "FFABAF" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz 1.00 50% 0.2)")
+        << QStringLiteral("color(xyz 1.00 50% 0.2)") << "FFABAF" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz 1.00 none 0.2)")
+        << QStringLiteral("color(xyz 1.00 none 0.2)") << "A70064" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz 100% none 20%)")
+        << QStringLiteral("color(xyz 100% none 20%)") << "A70064" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz 100% none 0.2)")
+        << QStringLiteral("color(xyz 100% none 0.2)") << "A70064" << 1.0;
+    QTest::newRow("color-computed-color-function: color(xyz 1.00 0.50 0.200 / 0.6)")
+        << QStringLiteral("color(xyz 1.00 0.50 0.200 / 0.6)") << "FFABAF" << 0.6;
+    QTest::newRow("color-computed-color-function: color(xyz 100% 50% 20% / 60%)")
+        << QStringLiteral("color(xyz 100% 50% 20% / 60%)") << "FFABAF" << 0.6;
+    QTest::newRow("color-computed-color-function: color(xyz 100% 0.5 20% / 0.6)")
+        << QStringLiteral("color(xyz 100% 0.5 20% / 0.6)") << "FFABAF" << 0.6;
+    QTest::newRow("color-computed-color-function: color(xyz 1.00 50% 0.2 / 60%)")
+        << QStringLiteral("color(xyz 1.00 50% 0.2 / 60%)") << "FFABAF" << 0.6;
+    QTest::newRow("color-computed-color-function: color(xyz 1.00 none 0.2 / none)")
+        << QStringLiteral("color(xyz 1.00 none 0.2 / none)") << "A70064" << 0.0;
+    QTest::newRow("color-computed-color-function: color(xyz 100% none 20% / 30%)")
+        << QStringLiteral("color(xyz 100% none 20% / 30%)") << "A70064" << 0.3;
+    QTest::newRow("color-computed-color-function: color(xyz 100% none 0.2 / 23.7%)")
+        << QStringLiteral("color(xyz 100% none 0.2 / 23.7%)") << "A70064" << 0.237;
+    QTest::newRow("color-computed-named-color: /**/transparent")
+        << QStringLiteral("/**/transparent") << "000000" << 0.0;
+    QTest::newRow("color-computed-named-color: transparent")
+        << QStringLiteral("transparent") << "000000" << 0.0;
+    QTest::newRow("color-computed-named-color:  transparent\n")
+        << QStringLiteral(" transparent\n") << "000000" << 0.0;
+    QTest::newRow("color-computed-named-color: TransParent")
+        << QStringLiteral("TransParent") << "000000" << 0.0;
+    QTest::newRow("color-computed-named-color: black")
+        << QStringLiteral("black") << "000000" << 1.0;
+    QTest::newRow("color-computed-named-color: white")
+        << QStringLiteral("white") << "FFFFFF" << 1.0;
+    QTest::newRow("color-computed-named-color: fuchsia")
+        << QStringLiteral("fuchsia") << "FF00FF" << 1.0;
+    QTest::newRow("color-computed-named-color: cyan") << QStringLiteral("cyan") << "00FFFF" << 1.0;
+    QTest::newRow("color-computed-named-color: CyAn") << QStringLiteral("CyAn") << "00FFFF" << 1.0;
+    QTest::newRow("color-computed: red") << QStringLiteral("red") << "FF0000" << 1.0;
+    QTest::newRow("color-computed: magenta") << QStringLiteral("magenta") << "FF00FF" << 1.0;
+    QTest::newRow("color-computed: #234") << QStringLiteral("#234") << "223344" << 1.0;
+    QTest::newRow("color-computed: #FEDCBA") << QStringLiteral("#FEDCBA") << "FEDCBA" << 1.0;
+    QTest::newRow("color-computed: rgb(2, 3, 4)")
+        << QStringLiteral("rgb(2, 3, 4)") << "020304" << 1.0;
+    QTest::newRow("color-computed: rgb(100%, 0%, 0%)")
+        << QStringLiteral("rgb(100%, 0%, 0%)") << "FF0000" << 1.0;
+    QTest::newRow("color-computed: rgba(2, 3, 4, 0.5)")
+        << QStringLiteral("rgba(2, 3, 4, 0.5)") << "020304" << 0.5;
+    QTest::newRow("color-computed: rgba(2, 3, 4, 50%)")
+        << QStringLiteral("rgba(2, 3, 4, 50%)") << "020304" << 0.5;
+    QTest::newRow("color-computed: hsl(120, 100%, 50%)")
+        << QStringLiteral("hsl(120, 100%, 50%)") << "00FF00" << 1.0;
+    QTest::newRow("color-computed: hsla(120, 100%, 50%, 0.25)")
+        << QStringLiteral("hsla(120, 100%, 50%, 0.25)") << "00FF00" << 0.25;
+    QTest::newRow("color-computed: rgb(-2, 3, 4)")
+        << QStringLiteral("rgb(-2, 3, 4)") << "000304" << 1.0;
+    QTest::newRow("color-computed: rgb(100, 200, 300)")
+        << QStringLiteral("rgb(100, 200, 300)") << "64C8FF" << 1.0;
+    QTest::newRow("color-computed: rgb(20, 10, 0, -10)")
+        << QStringLiteral("rgb(20, 10, 0, -10)") << "140A00" << 0.0;
+    QTest::newRow("color-computed: rgb(100%, 200%, 300%)")
+        << QStringLiteral("rgb(100%, 200%, 300%)") << "FFFFFF" << 1.0;
+    QTest::newRow("color-computed: lab(0% 0 0)")
+        << QStringLiteral("lab(0% 0 0)") << "000000" << 1.0;
+    QTest::newRow("color-computed: lab(0% 0 0 / 1)")
+        << QStringLiteral("lab(0% 0 0 / 1)") << "000000" << 1.0;
+    QTest::newRow("color-computed: lab(0% 0 0 / 0.5)")
+        << QStringLiteral("lab(0% 0 0 / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-computed: lab(20% 0 10/0.5)")
+        << QStringLiteral("lab(20% 0 10/0.5)") << "343022" << 0.5;
+    QTest::newRow("color-computed: lab(20% 0 10/50%)")
+        << QStringLiteral("lab(20% 0 10/50%)") << "343022" << 0.5;
+    QTest::newRow("color-computed: lab(400% 0 10/50%)")
+        << QStringLiteral("lab(400% 0 10/50%)") << "FFFFEB" << 0.5;
+    QTest::newRow("color-computed: lab(50% -160 160)")
+        << QStringLiteral("lab(50% -160 160)") << "008611" << 1.0;
+    QTest::newRow("color-computed: lab(50% -200 200)")
+        << QStringLiteral("lab(50% -200 200)") << "328000" << 1.0;
+    QTest::newRow("color-computed: lab(0% 0 0 / -10%)")
+        << QStringLiteral("lab(0% 0 0 / -10%)") << "000000" << 0.0;
+    QTest::newRow("color-computed: lab(0% 0 0 / 110%)")
+        << QStringLiteral("lab(0% 0 0 / 110%)") << "000000" << 1.0;
+    QTest::newRow("color-computed: lab(0% 0 0 / 300%)")
+        << QStringLiteral("lab(0% 0 0 / 300%)") << "000000" << 1.0;
+    QTest::newRow("color-computed: lab(-40% 0 0)")
+        << QStringLiteral("lab(-40% 0 0)") << "000000" << 1.0;
+    QTest::newRow("color-computed: lab(50% -20 0)")
+        << QStringLiteral("lab(50% -20 0)") << "4D8176" << 1.0;
+    QTest::newRow("color-computed: lab(50% 0 -20)")
+        << QStringLiteral("lab(50% 0 -20)") << "687899" << 1.0;
+    QTest::newRow("color-computed: oklab(0% 0 0)")
+        << QStringLiteral("oklab(0% 0 0)") << "000000" << 1.0;
+    QTest::newRow("color-computed: oklab(0% 0 0 / 1)")
+        << QStringLiteral("oklab(0% 0 0 / 1)") << "000000" << 1.0;
+    QTest::newRow("color-computed: oklab(0% 0 0 / 0.5)")
+        << QStringLiteral("oklab(0% 0 0 / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-computed: oklab(20% 0 10/0.5)")
+        << QStringLiteral("oklab(20% 0 10/0.5)") << "201400" << 0.5;
+    QTest::newRow("color-computed: oklab(20% 0 10/50%)")
+        << QStringLiteral("oklab(20% 0 10/50%)") << "201400" << 0.5;
+    QTest::newRow("color-computed: oklab(400% 0 10/50%)")
+        << QStringLiteral("oklab(400% 0 10/50%)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-computed: oklab(50% -160 160)")
+        << QStringLiteral("oklab(50% -160 160)") << "307600" << 1.0;
+    QTest::newRow("color-computed: oklab(50% -200 200)")
+        << QStringLiteral("oklab(50% -200 200)") << "307600" << 1.0;
+    QTest::newRow("color-computed: oklab(0% 0 0 / -10%)")
+        << QStringLiteral("oklab(0% 0 0 / -10%)") << "000000" << 0.0;
+    QTest::newRow("color-computed: oklab(0% 0 0 / 110%)")
+        << QStringLiteral("oklab(0% 0 0 / 110%)") << "000000" << 1.0;
+    QTest::newRow("color-computed: oklab(0% 0 0 / 300%)")
+        << QStringLiteral("oklab(0% 0 0 / 300%)") << "000000" << 1.0;
+    QTest::newRow("color-computed: oklab(-40% 0 0)")
+        << QStringLiteral("oklab(-40% 0 0)") << "000000" << 1.0;
+    QTest::newRow("color-computed: oklab(50% -20 0)")
+        << QStringLiteral("oklab(50% -20 0)") << "007766" << 1.0;
+    QTest::newRow("color-computed: oklab(50% 0 -20)")
+        << QStringLiteral("oklab(50% 0 -20)") << "3425FF" << 1.0;
+    QTest::newRow("color-computed: lch(0% 0 0deg)")
+        << QStringLiteral("lch(0% 0 0deg)") << "000000" << 1.0;
+    QTest::newRow("color-computed: lch(0% 0 0deg / 1)")
+        << QStringLiteral("lch(0% 0 0deg / 1)") << "000000" << 1.0;
+    QTest::newRow("color-computed: lch(0% 0 0deg / 0.5)")
+        << QStringLiteral("lch(0% 0 0deg / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-computed: lch(100% 230 0deg / 0.5)")
+        << QStringLiteral("lch(100% 230 0deg / 0.5)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-computed: lch(20% 50 20deg/0.5)")
+        << QStringLiteral("lch(20% 50 20deg/0.5)") << "6B001B" << 0.5;
+    QTest::newRow("color-computed: lch(20% 50 20deg/50%)")
+        << QStringLiteral("lch(20% 50 20deg/50%)") << "6B001B" << 0.5;
+    QTest::newRow("color-computed: lch(10% 20 20deg / -10%)")
+        << QStringLiteral("lch(10% 20 20deg / -10%)") << "330F13" << 0.0;
+    QTest::newRow("color-computed: lch(10% 20 20deg / 110%)")
+        << QStringLiteral("lch(10% 20 20deg / 110%)") << "330F13" << 1.0;
+    QTest::newRow("color-computed: lch(10% 20 1.28rad)")
+        << QStringLiteral("lch(10% 20 1.28rad)") << "281800" << 1.0;
+    QTest::newRow("color-computed: lch(10% 20 380deg)")
+        << QStringLiteral("lch(10% 20 380deg)") << "330F13" << 1.0;
+    QTest::newRow("color-computed: lch(10% 20 -340deg)")
+        << QStringLiteral("lch(10% 20 -340deg)") << "330F13" << 1.0;
+    QTest::newRow("color-computed: lch(10% 20 740deg)")
+        << QStringLiteral("lch(10% 20 740deg)") << "330F13" << 1.0;
+    QTest::newRow("color-computed: lch(10% 20 -700deg)")
+        << QStringLiteral("lch(10% 20 -700deg)") << "330F13" << 1.0;
+    QTest::newRow("color-computed: lch(-40% 0 0)")
+        << QStringLiteral("lch(-40% 0 0)") << "000000" << 1.0;
+    QTest::newRow("color-computed: lch(20% -20 0)")
+        << QStringLiteral("lch(20% -20 0)") << "303030" << 1.0;
+    QTest::newRow("color-computed: lch(0% 0 0 / 0.5)")
+        << QStringLiteral("lch(0% 0 0 / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-computed: lch(10% 20 20 / 110%)")
+        << QStringLiteral("lch(10% 20 20 / 110%)") << "330F13" << 1.0;
+    QTest::newRow("color-computed: lch(10% 20 -700)")
+        << QStringLiteral("lch(10% 20 -700)") << "330F13" << 1.0;
+    QTest::newRow("color-computed: oklch(0% 0 0deg)")
+        << QStringLiteral("oklch(0% 0 0deg)") << "000000" << 1.0;
+    QTest::newRow("color-computed: oklch(0% 0 0deg / 1)")
+        << QStringLiteral("oklch(0% 0 0deg / 1)") << "000000" << 1.0;
+    QTest::newRow("color-computed: oklch(0% 0 0deg / 0.5)")
+        << QStringLiteral("oklch(0% 0 0deg / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-computed: oklch(100% 230 0deg / 0.5)")
+        << QStringLiteral("oklch(100% 230 0deg / 0.5)") << "FFFFFF" << 0.5;
+    QTest::newRow("color-computed: oklch(20% 50 20deg/0.5)")
+        << QStringLiteral("oklch(20% 50 20deg/0.5)") << "370003" << 0.5;
+    QTest::newRow("color-computed: oklch(20% 50 20deg/50%)")
+        << QStringLiteral("oklch(20% 50 20deg/50%)") << "370003" << 0.5;
+    QTest::newRow("color-computed: oklch(10% 20 20deg / -10%)")
+        << QStringLiteral("oklch(10% 20 20deg / -10%)") << "110000" << 0.0;
+    QTest::newRow("color-computed: oklch(10% 20 20deg / 110%)")
+        << QStringLiteral("oklch(10% 20 20deg / 110%)") << "110000" << 1.0;
+    QTest::newRow("color-computed: oklch(10% 20 1.28rad)")
+        << QStringLiteral("oklch(10% 20 1.28rad)") << "0A0200" << 1.0;
+    QTest::newRow("color-computed: oklch(10% 20 380deg)")
+        << QStringLiteral("oklch(10% 20 380deg)") << "110000" << 1.0;
+    QTest::newRow("color-computed: oklch(10% 20 -340deg)")
+        << QStringLiteral("oklch(10% 20 -340deg)") << "110000" << 1.0;
+    QTest::newRow("color-computed: oklch(10% 20 740deg)")
+        << QStringLiteral("oklch(10% 20 740deg)") << "110000" << 1.0;
+    QTest::newRow("color-computed: oklch(10% 20 -700deg)")
+        << QStringLiteral("oklch(10% 20 -700deg)") << "110000" << 1.0;
+    QTest::newRow("color-computed: oklch(-40% 0 0)")
+        << QStringLiteral("oklch(-40% 0 0)") << "000000" << 1.0;
+    QTest::newRow("color-computed: oklch(20% -20 0)")
+        << QStringLiteral("oklch(20% -20 0)") << "161616" << 1.0;
+    QTest::newRow("color-computed: oklch(0% 0 0 / 0.5)")
+        << QStringLiteral("oklch(0% 0 0 / 0.5)") << "000000" << 0.5;
+    QTest::newRow("color-computed: oklch(10% 20 20 / 110%)")
+        << QStringLiteral("oklch(10% 20 20 / 110%)") << "110000" << 1.0;
+    QTest::newRow("color-computed: oklch(10% 20 -700)")
+        << QStringLiteral("oklch(10% 20 -700)") << "110000" << 1.0;
+}
+
+void tst_misc::webPlatformParsingCases() {
+    QFETCH(QString, text);
+    QFETCH(QString, code);
+    QFETCH(double, alpha);
+    expectReading(text, code, alpha);
+}
+
 void tst_misc::copiedNotations_data() {
     QTest::addColumn<TColor>("color");
     QTest::addColumn<QString>("hex");
     QTest::addColumn<QString>("rgb");
     QTest::addColumn<QString>("hsl");
+    QTest::addColumn<QString>("oklch"); // from Color.js 0.7.1, rounded as the copy rounds
 
     QTest::newRow("0080FF") << rgb(0, 128, 255) << "#0080FF"
                             << "rgb(0, 128, 255)"
-                            << "hsl(210, 100%, 50%)";
+                            << "hsl(210, 100%, 50%)"
+                            << "oklch(61.52% 0.2108 256.1)";
     QTest::newRow("white") << clWhite << "#FFFFFF"
                            << "rgb(255, 255, 255)"
-                           << "hsl(0, 0%, 100%)";
+                           << "hsl(0, 0%, 100%)"
+                           << "oklch(100% 0 0)";
     QTest::newRow("black") << clBlack << "#000000"
                            << "rgb(0, 0, 0)"
-                           << "hsl(0, 0%, 0%)";
+                           << "hsl(0, 0%, 0%)"
+                           << "oklch(0% 0 0)";
     QTest::newRow("hue just under 360") << rgb(255, 0, 1) << "#FF0001"
                                         << "rgb(255, 0, 1)"
-                                        << "hsl(0, 100%, 50%)";
+                                        << "hsl(0, 100%, 50%)"
+                                        << "oklch(62.8% 0.2576 29.18)";
     QTest::newRow("dark teal") << rgb(10, 80, 90) << "#0A505A"
                                << "rgb(10, 80, 90)"
-                               << "hsl(188, 80%, 20%)";
+                               << "hsl(188, 80%, 20%)"
+                               << "oklch(39.66% 0.065 210)";
 }
 
 void tst_misc::copiedNotations() {
@@ -254,16 +1985,47 @@ void tst_misc::copiedNotations() {
     QFETCH(QString, hex);
     QFETCH(QString, rgb);
     QFETCH(QString, hsl);
+    QFETCH(QString, oklch);
     QCOMPARE(QString::fromStdU32String(ColorToCssHex(color)), hex);
     QCOMPARE(QString::fromStdU32String(ColorToCssRgb(color)), rgb);
     QCOMPARE(QString::fromStdU32String(ColorToCssHsl(color)), hsl);
+    QCOMPARE(QString::fromStdU32String(ColorToCssOklch(color)), oklch);
     // What is copied pastes back to the same color, give or take hsl's rounding.
     QCOMPARE(CssColorToColor(ColorToCssHex(color)), std::optional<TColor>(color));
     QCOMPARE(CssColorToColor(ColorToCssRgb(color)), std::optional<TColor>(color));
+    QCOMPARE(CssColorToColor(ColorToCssOklch(color)), std::optional<TColor>(color));
     const TColor back = *CssColorToColor(ColorToCssHsl(color));
     QVERIFY(qAbs(GetRValue(back) - GetRValue(color)) <= 3);
     QVERIFY(qAbs(GetGValue(back) - GetGValue(color)) <= 3);
     QVERIFY(qAbs(GetBValue(back) - GetBValue(color)) <= 3);
+}
+
+// oklch() is copied with as many digits as it takes to read back as the very same code. (Every
+// one of the 16.7 million codes does; here a dense grid, the edges of the cube and a fixed
+// pseudo-random sample, to keep the test short.)
+void tst_misc::oklchCopiesReadBackExactly() {
+    std::vector<TColor> colors;
+    const int edges[] = {0, 1, 2, 127, 128, 253, 254, 255};
+    for (int r : edges)
+        for (int g : edges)
+            for (int b : edges)
+                colors.push_back(rgb(r, g, b));
+    for (int r = 0; r < 256; r += 17)
+        for (int g = 0; g < 256; g += 17)
+            for (int b = 0; b < 256; b += 17)
+                colors.push_back(rgb(r, g, b));
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 50000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        colors.push_back(TColor(state >> 8));
+    }
+    for (TColor color : colors) {
+        const std::u32string copied = ColorToCssOklch(color);
+        if (CssColorToColor(copied) != std::optional<TColor>(color))
+            QFAIL(qPrintable(QStringLiteral("%1 copied as %2 reads back otherwise")
+                                 .arg(QString::fromStdU32String(ColorToHtml(color)),
+                                      QString::fromStdU32String(copied))));
+    }
 }
 
 // The name a person would give a color, as a screen reader says it beside the code. (The

@@ -80,11 +80,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check((color & 0xFF000000) == 0);
     check(HtmlToColor(ColorToHtml(color)) == color);
 
-    // A CSS color is always a plain RGB value, and reading its own notations gives it back.
-    if (const auto css = CssColorToColor(text)) {
-        check((*css & 0xFF000000) == 0);
-        check(CssColorToColor(ColorToCssRgb(*css)) == *css);
-        check(CssColorToColor(ColorToCssHex(*css)) == *css);
+    // A CSS color is always a plain RGB value with an alpha of 0-1, a comment before it changes
+    // nothing, and reading its own notations gives it back (hsl() give or take its rounding).
+    if (const auto read = ReadCssColor(text)) {
+        const TColor css = read->color;
+        check(CssColorToColor(text) == css);
+        check((css & 0xFF000000) == 0);
+        check(read->alpha >= 0 && read->alpha <= 1);
+        const auto commented = ReadCssColor(U"/* a comment */ " + text);
+        check(commented && commented->color == css && commented->alpha == read->alpha);
+        check(CssColorToColor(ColorToCssRgb(css)) == css);
+        check(CssColorToColor(ColorToCssHex(css)) == css);
+        check(CssColorToColor(ColorToCssOklch(css)) == css);
+        check(CssColorToColor(ColorToCssHsl(css)).has_value());
+    } else {
+        check(!CssColorToColor(text));
     }
 
     if (const auto code = codeInPastedText(text)) {
