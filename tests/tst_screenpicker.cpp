@@ -67,26 +67,29 @@ void tst_screenpicker::portalAnswers_data() {
     QTest::addColumn<int>("timeout");        // how long the picker waits for the portal
     QTest::addColumn<bool>("giveUp");        // Escape in the dialog while the portal picks
     QTest::addColumn<std::optional<QColor>>("picked");
+    // Whether it tells why: a refusal or failure does, the user's or this side's giving up not.
+    QTest::addColumn<bool>("failed");
 
     // Under a long timeout, so that only the portal's answer (or its absence) can end the pick.
     const int longTimeout = 120000;
     QTest::newRow("a color") << QStringList{"color", "0.5", "0.25", "1"} << longTimeout << false
-                             << std::optional<QColor>(QColor(128, 64, 255));
+                             << std::optional<QColor>(QColor(128, 64, 255)) << false;
     QTest::newRow("exact bytes") << QStringList{"color", "0.0705882352941", "0.2039215686",
                                                 "0.337254902"}
                                  << longTimeout << false
-                                 << std::optional<QColor>(QColor(0x12, 0x34, 0x56));
+                                 << std::optional<QColor>(QColor(0x12, 0x34, 0x56)) << false;
     QTest::newRow("refused") << QStringList{"refuse"} << longTimeout << false
-                             << std::optional<QColor>();
+                             << std::optional<QColor>() << true;
     QTest::newRow("cancelled") << QStringList{"cancel"} << longTimeout << false
-                               << std::optional<QColor>();
+                               << std::optional<QColor>() << false;
     QTest::newRow("error reply") << QStringList{"error"} << longTimeout << false
-                                 << std::optional<QColor>();
+                                 << std::optional<QColor>() << true;
     QTest::newRow("no answer in time")
-        << QStringList{"silent"} << 1500 << false << std::optional<QColor>();
+        << QStringList{"silent"} << 1500 << false << std::optional<QColor>() << true;
     QTest::newRow("given up while waiting")
-        << QStringList{"silent"} << longTimeout << true << std::optional<QColor>();
-    QTest::newRow("no portal") << QStringList{} << longTimeout << false << std::optional<QColor>();
+        << QStringList{"silent"} << longTimeout << true << std::optional<QColor>() << false;
+    QTest::newRow("no portal") << QStringList{} << longTimeout << false << std::optional<QColor>()
+                               << true;
 }
 
 void tst_screenpicker::portalAnswers() {
@@ -94,6 +97,7 @@ void tst_screenpicker::portalAnswers() {
     QFETCH(int, timeout);
     QFETCH(bool, giveUp);
     QFETCH(std::optional<QColor>, picked);
+    QFETCH(bool, failed);
     QVERIFY2(QDBusConnection::sessionBus().isConnected(),
              "run this test on a session bus of its own");
 
@@ -114,6 +118,7 @@ void tst_screenpicker::portalAnswers() {
     // Well inside the long timeout: an answer that is not acted on shows here.
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
     QCOMPARE(finished.first().first().value<std::optional<QColor>>(), picked);
+    QVERIFY2(picker.failure().isEmpty() != failed, qPrintable(picker.failure()));
     // It finishes once, whatever comes later.
     picker.cancel();
     QTest::qWait(50);
