@@ -1,7 +1,10 @@
 // Picking a color from the screen through the desktop's portal, against a stand-in portal on a
 // private session bus: a color, a refusal, a cancel, an error, no answer, giving up, and a
-// portal that is missing or too old to pick colors.
+// portal that is missing or too old to pick colors. And where the window that picks with no
+// dialog goes beside the pointer.
+#include "magnifier.h"
 #include "portalcolorpicker.h"
+#include "screenpickwindow.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -23,6 +26,8 @@ private slots:
     void portalAnswers();
     void portalOffersPicking_data();
     void portalOffersPicking();
+    void pickWindowPlace_data();
+    void pickWindowPlace();
 
 private:
     // Starts the stand-in with these arguments, its output in a log in the test's folder;
@@ -146,6 +151,39 @@ void tst_screenpicker::portalOffersPicking() {
     QCOMPARE(PortalColorPicker::offered(), offered);
     if (!portal.isEmpty())
         stopPortal(standIn);
+}
+
+void tst_screenpicker::pickWindowPlace_data() {
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("place"); // the window's top left corner
+
+    const QRect screen(0, 0, 1920, 1200), right(1920, 0, 1280, 1024);
+    // The window is 150 x 90; the gap 16.
+    QTest::newRow("middle: below right") << QPoint(500, 400) << screen << QPoint(516, 416);
+    QTest::newRow("right edge: left") << QPoint(1800, 400) << screen << QPoint(1634, 416);
+    QTest::newRow("bottom edge: above") << QPoint(500, 1150) << screen << QPoint(516, 1044);
+    QTest::newRow("bottom right corner") << QPoint(1919, 1199) << screen << QPoint(1753, 1093);
+    QTest::newRow("top left corner") << QPoint(0, 0) << screen << QPoint(16, 16);
+    QTest::newRow("just fits on the right") << QPoint(1754, 400) << screen << QPoint(1770, 416);
+    QTest::newRow("one pixel too far right") << QPoint(1755, 400) << screen << QPoint(1589, 416);
+    QTest::newRow("second screen, its right edge")
+        << QPoint(3100, 1000) << right << QPoint(2934, 894);
+}
+
+void tst_screenpicker::pickWindowPlace() {
+    QFETCH(QPoint, pointer);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, place);
+    const QSize size(150, 90);
+    const QRect window = ScreenPickWindow::placeBeside(pointer, size, screen, 16);
+    QCOMPARE(window.topLeft(), place);
+    QCOMPARE(window.size(), size);
+    QVERIFY(screen.contains(window));
+    // Off every pixel the magnifier shows.
+    const int half = Magnifier::kSpan / 2;
+    QVERIFY(!window.intersects(
+        QRect(pointer - QPoint(half, half), QSize(Magnifier::kSpan, Magnifier::kSpan))));
 }
 
 QTEST_GUILESS_MAIN(tst_screenpicker)
