@@ -61,13 +61,22 @@ picks=0
 start_pick() {
     picks=$((picks + 1))
     pick_log="$logs/pick-$picks"
+    rm -f "$pick_log.pid"
     (
         status=0
-        "$TESSARO" --pick "$@" 2>"$pick_log.err" || status=$?
+        "$TESSARO" --pick "$@" 2>"$pick_log.err" &
+        echo $! >"$pick_log.pid"
+        wait $! || status=$?
         echo "$status" >"$pick_log.status"
     ) | cat >"$pick_log.out" &
     pick_pid=$!
+    wait_until "tessaro --pick $* to start" test -s "$pick_log.pid"
+    program_pid=$(cat "$pick_log.pid")
 }
+# A pick still waiting when the test fails would hold the grab, and the test's output open.
+program_pid=""
+end_pick() { [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true; }
+on_exit end_pick
 # The program's pid inside the pipeline, and its visible window (the magnifier's).
 pick_window_shown() {
     local id
