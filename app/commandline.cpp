@@ -51,7 +51,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     parser.setApplicationDescription(
         tr("Converts between a color and its HTML color code; with --pick, prints the color of "
            "a pixel taken from the screen."));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Not Qt's own help option, whose --help-all lists Qt's options, which only an application
+    // object can print.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  tr("Displays this help."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption pick(
         QStringLiteral("pick"),
@@ -88,7 +92,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return failure(parser.errorText() + tr(" (see tessaro --help)"));
     const QString program =
         arguments.isEmpty() ? QStringLiteral("tessaro") : QFileInfo(arguments.first()).fileName();
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(help)) {
         // Qt names the program after the application object's arguments, and none exists yet.
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')),

@@ -93,8 +93,6 @@ void tst_pickcommand::parse_data() {
     QTest::newRow("help") << QStringList{"--help"} << A::Print << "" << false
                           << "Usage: tessaro [options]";
     QTest::newRow("-h") << QStringList{"-h"} << A::Print << "" << false << "--pick";
-    QTest::newRow("help with Qt's options")
-        << QStringList{"--help-all"} << A::Print << "" << false << "--format <notation>";
     QTest::newRow("help over pick")
         << QStringList{"--pick", "--help"} << A::Print << "" << false << "--format <notation>";
     QTest::newRow("version") << QStringList{"--version"} << A::Print << "" << false
