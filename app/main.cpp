@@ -1,8 +1,32 @@
 #include "Unit1.h"
 
 #include "application.h"
+#include "commandline.h"
+#include "lastingclipboard.h"
+#include "pickcommand.h"
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = parseCommandLine(arguments);
+    switch (command.action) {
+    case CommandLine::Action::Print:
+        std::fputs(command.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::Fail:
+        std::fprintf(stderr, "%s\n", command.text.toLocal8Bit().constData());
+        return 2;
+    case CommandLine::Action::Pick:
+        return runPick(argc, argv, command);
+    case CommandLine::Action::KeepClipboard:
+        return LastingClipboard::serve(argc, argv, command.text);
+    case CommandLine::Action::Start:
+        break;
+    }
+
     TApplication application(argc, argv);
     Application->Initialize();
     Application->SetTitle(QStringLiteral("Tessaro"));

@@ -1,7 +1,10 @@
 // Picking a color from the screen through the desktop's portal, against a stand-in portal on a
 // private session bus: a color, a refusal, a cancel, an error, no answer, giving up, and a
-// portal that is missing or too old to pick colors.
+// portal that is missing or too old to pick colors. And where the window that picks with no
+// dialog goes beside the pointer.
+#include "magnifier.h"
 #include "portalcolorpicker.h"
+#include "screenpickwindow.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -23,6 +26,8 @@ private slots:
     void portalAnswers();
     void portalOffersPicking_data();
     void portalOffersPicking();
+    void pickWindowPlace_data();
+    void pickWindowPlace();
 
 private:
     // Starts the stand-in with these arguments, its output in a log in the test's folder;
@@ -67,26 +72,29 @@ void tst_screenpicker::portalAnswers_data() {
     QTest::addColumn<int>("timeout");        // how long the picker waits for the portal
     QTest::addColumn<bool>("giveUp");        // Escape in the dialog while the portal picks
     QTest::addColumn<std::optional<QColor>>("picked");
+    // Whether it tells why: a refusal or failure does, the user's or this side's giving up not.
+    QTest::addColumn<bool>("failed");
 
     // Under a long timeout, so that only the portal's answer (or its absence) can end the pick.
     const int longTimeout = 120000;
     QTest::newRow("a color") << QStringList{"color", "0.5", "0.25", "1"} << longTimeout << false
-                             << std::optional<QColor>(QColor(128, 64, 255));
+                             << std::optional<QColor>(QColor(128, 64, 255)) << false;
     QTest::newRow("exact bytes") << QStringList{"color", "0.0705882352941", "0.2039215686",
                                                 "0.337254902"}
                                  << longTimeout << false
-                                 << std::optional<QColor>(QColor(0x12, 0x34, 0x56));
+                                 << std::optional<QColor>(QColor(0x12, 0x34, 0x56)) << false;
     QTest::newRow("refused") << QStringList{"refuse"} << longTimeout << false
-                             << std::optional<QColor>();
+                             << std::optional<QColor>() << true;
     QTest::newRow("cancelled") << QStringList{"cancel"} << longTimeout << false
-                               << std::optional<QColor>();
+                               << std::optional<QColor>() << false;
     QTest::newRow("error reply") << QStringList{"error"} << longTimeout << false
-                                 << std::optional<QColor>();
+                                 << std::optional<QColor>() << true;
     QTest::newRow("no answer in time")
-        << QStringList{"silent"} << 1500 << false << std::optional<QColor>();
+        << QStringList{"silent"} << 1500 << false << std::optional<QColor>() << true;
     QTest::newRow("given up while waiting")
-        << QStringList{"silent"} << longTimeout << true << std::optional<QColor>();
-    QTest::newRow("no portal") << QStringList{} << longTimeout << false << std::optional<QColor>();
+        << QStringList{"silent"} << longTimeout << true << std::optional<QColor>() << false;
+    QTest::newRow("no portal") << QStringList{} << longTimeout << false << std::optional<QColor>()
+                               << true;
 }
 
 void tst_screenpicker::portalAnswers() {
@@ -94,6 +102,7 @@ void tst_screenpicker::portalAnswers() {
     QFETCH(int, timeout);
     QFETCH(bool, giveUp);
     QFETCH(std::optional<QColor>, picked);
+    QFETCH(bool, failed);
     QVERIFY2(QDBusConnection::sessionBus().isConnected(),
              "run this test on a session bus of its own");
 
@@ -114,6 +123,7 @@ void tst_screenpicker::portalAnswers() {
     // Well inside the long timeout: an answer that is not acted on shows here.
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
     QCOMPARE(finished.first().first().value<std::optional<QColor>>(), picked);
+    QVERIFY2(picker.failure().isEmpty() != failed, qPrintable(picker.failure()));
     // It finishes once, whatever comes later.
     picker.cancel();
     QTest::qWait(50);
@@ -141,6 +151,39 @@ void tst_screenpicker::portalOffersPicking() {
     QCOMPARE(PortalColorPicker::offered(), offered);
     if (!portal.isEmpty())
         stopPortal(standIn);
+}
+
+void tst_screenpicker::pickWindowPlace_data() {
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("place"); // the window's top left corner
+
+    const QRect screen(0, 0, 1920, 1200), right(1920, 0, 1280, 1024);
+    // The window is 150 x 90; the gap 16.
+    QTest::newRow("middle: below right") << QPoint(500, 400) << screen << QPoint(516, 416);
+    QTest::newRow("right edge: left") << QPoint(1800, 400) << screen << QPoint(1634, 416);
+    QTest::newRow("bottom edge: above") << QPoint(500, 1150) << screen << QPoint(516, 1044);
+    QTest::newRow("bottom right corner") << QPoint(1919, 1199) << screen << QPoint(1753, 1093);
+    QTest::newRow("top left corner") << QPoint(0, 0) << screen << QPoint(16, 16);
+    QTest::newRow("just fits on the right") << QPoint(1754, 400) << screen << QPoint(1770, 416);
+    QTest::newRow("one pixel too far right") << QPoint(1755, 400) << screen << QPoint(1589, 416);
+    QTest::newRow("second screen, its right edge")
+        << QPoint(3100, 1000) << right << QPoint(2934, 894);
+}
+
+void tst_screenpicker::pickWindowPlace() {
+    QFETCH(QPoint, pointer);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, place);
+    const QSize size(150, 90);
+    const QRect window = ScreenPickWindow::placeBeside(pointer, size, screen, 16);
+    QCOMPARE(window.topLeft(), place);
+    QCOMPARE(window.size(), size);
+    QVERIFY(screen.contains(window));
+    // Off every pixel the magnifier shows.
+    const int half = Magnifier::kSpan / 2;
+    QVERIFY(!window.intersects(
+        QRect(pointer - QPoint(half, half), QSize(Magnifier::kSpan, Magnifier::kSpan))));
 }
 
 QTEST_GUILESS_MAIN(tst_screenpicker)

@@ -25,7 +25,10 @@ constexpr int kDefaultTimeout = 120000;
 PortalColorPicker::PortalColorPicker(QObject* parent) : QObject(parent) {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(kDefaultTimeout);
-    connect(&m_timeout, &QTimer::timeout, this, &PortalColorPicker::cancel);
+    connect(&m_timeout, &QTimer::timeout, this, [this] {
+        giveUp(tr("the desktop's portal did not answer within %1 s")
+                   .arg(m_timeout.interval() / 1000.0));
+    });
 }
 
 bool PortalColorPicker::offered() {
@@ -58,7 +61,7 @@ void PortalColorPicker::pick() {
         QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
     if (!bus.connect(QLatin1String(kService), m_requestPath, QLatin1String(kRequest),
                      QStringLiteral("Response"), this, SLOT(response(uint, QVariantMap)))) {
-        finish(std::nullopt);
+        finish(std::nullopt, tr("cannot listen for the desktop's portal on the session bus"));
         return;
     }
     QDBusMessage call =
@@ -69,12 +72,17 @@ void PortalColorPicker::pick() {
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, m_timeout.interval()), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         w->deleteLater();
-        if (QDBusPendingReply<QDBusObjectPath>(*w).isError())
-            finish(std::nullopt);
+        if (const QDBusPendingReply<QDBusObjectPath> reply(*w); reply.isError())
+            finish(std::nullopt,
+                   tr("the desktop's portal failed: %1").arg(reply.error().message()));
     });
 }
 
 void PortalColorPicker::cancel() {
+    giveUp({});
+}
+
+void PortalColorPicker::giveUp(const QString& failure) {
     if (m_done)
         return;
     // Tell the portal to stop its own picking too; its answer is no longer awaited.
@@ -82,13 +90,14 @@ void PortalColorPicker::cancel() {
         QDBusConnection::sessionBus().asyncCall(
             QDBusMessage::createMethodCall(QLatin1String(kService), m_requestPath,
                                            QLatin1String(kRequest), QStringLiteral("Close")));
-    finish(std::nullopt);
+    finish(std::nullopt, failure);
 }
 
-void PortalColorPicker::finish(std::optional<QColor> color) {
+void PortalColorPicker::finish(std::optional<QColor> color, const QString& failure) {
     if (m_done)
         return;
     m_done = true;
+    m_failure = failure;
     m_timeout.stop();
     QDBusConnection::sessionBus().disconnect(QLatin1String(kService), m_requestPath,
                                              QLatin1String(kRequest), QStringLiteral("Response"),
@@ -99,8 +108,13 @@ void PortalColorPicker::finish(std::optional<QColor> color) {
 void PortalColorPicker::response(uint code, const QVariantMap& results) {
     // 0 is success; 1 the user cancelled; anything else the desktop refused.
     const auto color = results.value(QStringLiteral("color"));
-    if (code != 0 || !color.canConvert<QDBusArgument>()) {
+    if (code == 1) {
         finish(std::nullopt);
+        return;
+    }
+    if (code != 0 || !color.canConvert<QDBusArgument>()) {
+        finish(std::nullopt, code != 0 ? tr("the desktop refused to pick a color")
+                                       : tr("the desktop's portal answered with no color"));
         return;
     }
     double red = 0, green = 0, blue = 0;

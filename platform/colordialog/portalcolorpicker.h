@@ -24,6 +24,9 @@ public:
 
     void pick();
     void cancel();
+    // Why the last pick gave no color when the portal refused or failed; empty when it gave
+    // one, the user cancelled, or picking was given up here.
+    QString failure() const { return m_failure; }
 
 signals:
     void finished(std::optional<QColor> color);
@@ -32,9 +35,11 @@ private slots:
     void response(uint code, const QVariantMap& results);
 
 private:
-    void finish(std::optional<QColor> color);
+    void giveUp(const QString& failure);
+    void finish(std::optional<QColor> color, const QString& failure = {});
 
     QString m_requestPath;
+    QString m_failure;
     QTimer m_timeout;
     bool m_done = false;
 };

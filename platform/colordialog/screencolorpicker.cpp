@@ -31,6 +31,7 @@ ScreenColorPicker::Method ScreenColorPicker::method() {
 void ScreenColorPicker::start() {
     if (m_picking || !m_owner)
         return;
+    m_failure.clear();
     switch (method()) {
     case Method::X11Grab:
         m_picking = true;
@@ -60,6 +61,7 @@ void ScreenColorPicker::startPortal() {
     m_owner->installEventFilter(this);
     m_portal = new PortalColorPicker(this);
     connect(m_portal, &PortalColorPicker::finished, this, [this](std::optional<QColor> color) {
+        m_failure = m_portal->failure();
         m_portal->deleteLater();
         finish(color);
     });

@@ -29,6 +29,8 @@ public:
     static bool available() { return method() != Method::None; }
 
     void start();
+    // Why the last pick gave no color when the portal refused or failed; empty otherwise.
+    QString failure() const { return m_failure; }
 
 signals:
     void hovered(const QColor& color);
@@ -50,6 +52,7 @@ private:
 
     QPointer<QWidget> m_owner;
     QPointer<PortalColorPicker> m_portal;
+    QString m_failure;
     bool m_picking = false;
     bool m_swallowRelease = false;
     bool m_ownerTracksMouse = false;

@@ -1,0 +1,126 @@
+#include "commandline.h"
+
+#include "pickcommand.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("commandline", text);
+}
+
+// The options QGuiApplication and QApplication read, with a value or without one.
+const char* const kQtOptionsWithValue[] = {"platform",
+                                           "platformpluginpath",
+                                           "platformtheme",
+                                           "plugin",
+                                           "qwindowgeometry",
+                                           "qwindowicon",
+                                           "qwindowtitle",
+                                           "session",
+                                           "display",
+                                           "geometry",
+                                           "name",
+                                           "title",
+                                           "visual",
+                                           "style",
+                                           "stylesheet",
+                                           "qmljsdebugger"};
+const char* const kQtFlags[] = {"reverse", "sync", "nograb", "dograb", "widgetcount"};
+
+CommandLine answer(CommandLine::Action action, const QString& text) {
+    CommandLine command;
+    command.action = action;
+    command.text = text;
+    return command;
+}
+
+CommandLine failure(const QString& message) {
+    return answer(CommandLine::Action::Fail, QStringLiteral("tessaro: %1").arg(message));
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        tr("Converts between a color and its HTML color code; with --pick, prints the color of "
+           "a pixel taken from the screen."));
+    // Not Qt's own help option, whose --help-all lists Qt's options, which only an application
+    // object can print.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  tr("Displays this help."));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption pick(
+        QStringLiteral("pick"),
+        tr("Take a color from the screen, print it and end, with no window: a left click, "
+           "Enter or Space takes the pixel under the pointer, the arrow keys move it by one "
+           "pixel (ten with Shift), Escape or a right click gives up (exit status 1)."));
+    QStringList names;
+    for (const Notation& notation : notations())
+        names << QLatin1String(notation.name);
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        tr("The notation printed: %1 (code, the default, is RRGGBB; the others as the Copy As "
+           "menu writes them).")
+            .arg(names.join(QLatin1String(", "))),
+        tr("notation"), QStringLiteral("code"));
+    const QCommandLineOption copy(
+        QStringLiteral("copy"),
+        tr("Also put the text on the clipboard, where it stays after the program has ended."));
+    QCommandLineOption keep(QStringLiteral("keep-clipboard"), QString(), QStringLiteral("text"));
+    keep.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({pick, format, copy, keep});
+    for (const char* name : kQtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : kQtFlags) {
+        QCommandLineOption option{QString::fromLatin1(name)};
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    if (!parser.parse(arguments))
+        return failure(parser.errorText() + tr(" (see tessaro --help)"));
+    const QString program =
+        arguments.isEmpty() ? QStringLiteral("tessaro") : QFileInfo(arguments.first()).fileName();
+    if (parser.isSet(help)) {
+        // Qt names the program after the application object's arguments, and none exists yet.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(QLatin1Char('\n')),
+                     QStringLiteral("Usage: %1 [options]").arg(program));
+        return answer(CommandLine::Action::Print, text);
+    }
+    if (parser.isSet(version))
+        return answer(CommandLine::Action::Print,
+                      QStringLiteral("tessaro %1\n").arg(QLatin1String(TESSARO_VERSION)));
+    if (parser.isSet(keep))
+        return answer(CommandLine::Action::KeepClipboard, parser.value(keep));
+    if (!parser.isSet(pick)) {
+        if (parser.isSet(format) || parser.isSet(copy))
+            return failure(tr("--format and --copy go with --pick"));
+        // The window, as ever, whatever else is named.
+        return {};
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return failure(tr("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    const QString name = parser.value(format);
+    const Notation* notation = findNotation(name);
+    if (!notation)
+        return failure(
+            tr("unknown format '%1' (one of %2)").arg(name, names.join(QLatin1String(", "))));
+    if (!notation->write)
+        return failure(tr("the %1 notation is not available yet").arg(name));
+    CommandLine command = answer(CommandLine::Action::Pick, QString());
+    command.format = name;
+    command.copy = parser.isSet(copy);
+    return command;
+}

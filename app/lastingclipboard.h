@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Text on the clipboard that stays pasteable after the program has ended. An X11 selection
+// lives only as long as its owner: where a clipboard manager runs (it owns CLIPBOARD_MANAGER),
+// Qt hands the text to it as the application object ends; elsewhere a copy of the program
+// started in the background serves the text until another program takes the clipboard.
+namespace LastingClipboard {
+
+// Before the application object is made: in a Wayland session, the X11 clipboard through
+// XWayland where there is one, as a Wayland client may set the clipboard only from a window
+// that has the keyboard focus, and the compositor passes an X11 selection on to Wayland.
+void choosePlatform();
+
+// Puts text on the clipboard for good. Answers why not, or nothing once it is there.
+QString keep(const QString& text);
+
+// The program's side in the background: owns the clipboard with text until another program
+// takes it, then ends. Answers the exit status.
+int serve(int& argc, char** argv, const QString& text);
+
+} // namespace LastingClipboard

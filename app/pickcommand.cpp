@@ -1,0 +1,79 @@
+#include "pickcommand.h"
+
+#include "commandline.h"
+#include "csscolor.h"
+#include "lastingclipboard.h"
+#include "misc.h"
+#include "qtcolor.h"
+#include "screenpickwindow.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// As the code field shows a code and its Copy As menu writes the others.
+const Notation kNotations[] = {
+    {"code", ColorToHtml},  {"hex", ColorToCssHex}, {"rgb", ColorToCssRgb},
+    {"hsl", ColorToCssHsl}, {"oklch", nullptr},
+};
+
+void printLine(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().append('\n').constData(), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+std::span<const Notation> notations() {
+    return kNotations;
+}
+
+const Notation* findNotation(QStringView name) {
+    for (const Notation& notation : kNotations)
+        if (name == QLatin1String(notation.name))
+            return &notation;
+    return nullptr;
+}
+
+QString writeColor(const Notation& notation, const QColor& color) {
+    return QString::fromStdU32String(notation.write(toTColor(color)));
+}
+
+int runPick(int& argc, char** argv, const CommandLine& command) {
+    const Notation* notation = findNotation(command.format);
+    if (!notation || !notation->write)
+        return 2;
+    if (command.copy)
+        LastingClipboard::choosePlatform();
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    ScreenPickWindow window;
+    std::optional<QColor> picked;
+    QObject::connect(&window, &ScreenPickWindow::finished, &app, [&](std::optional<QColor> color) {
+        picked = color;
+        QCoreApplication::quit();
+    });
+    QTimer::singleShot(0, &window, &ScreenPickWindow::start);
+    QApplication::exec();
+    if (!picked) {
+        if (!window.failure().isEmpty())
+            printLine(stderr, QStringLiteral("tessaro: %1").arg(window.failure()));
+        return 1;
+    }
+
+    const QString text = writeColor(*notation, *picked);
+    int status = 0;
+    // On the clipboard before it is printed, so that whoever reads the line can paste it.
+    if (command.copy) {
+        if (const QString problem = LastingClipboard::keep(text); !problem.isEmpty()) {
+            printLine(stderr, QStringLiteral("tessaro: %1").arg(problem));
+            status = 1;
+        }
+    }
+    printLine(stdout, text);
+    return status;
+}

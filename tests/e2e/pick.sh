@@ -1,0 +1,283 @@
+#!/usr/bin/env bash
+# Picking a color from the command line with no window of the program's: `tessaro --pick`.
+# A window of the test's own shows a pattern with one-pixel detail (a checkerboard,
+# single-pixel lines and dots) beside blocks of known colors. Each pick prints the pixel under
+# the pointer as the pattern has it, at any scale, in the notation asked for; the magnifier's
+# window shows it first, beside the pointer and never over the pixels it shows, also near the
+# screen's edges; the arrow keys move by one device pixel, ten with Shift; Escape and a right
+# click print nothing and end with status 1. With --copy the text stays on the clipboard after
+# the program has ended, until another program takes it. Then, at scale 1, in weston with a
+# stand-in portal: the portal picks, and a refusal ends with status 1 and one line on stderr.
+source "$(dirname "$0")/lib.sh"
+isolate_home
+scale=${QT_SCALE_FACTOR:-${QT_SCREEN_SCALE_FACTORS:-1}}
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+
+# The pattern: 64 x 64 pixels of checkerboard with a red column at x 20, a green row at y 30,
+# a blue dot at (40, 40) and a yellow one beside it; then three 100 x 64 blocks.
+pattern_color() { # x y: the pattern's colour there, as RRGGBB
+    awk -v x="$1" -v y="$2" 'BEGIN {
+        if (x >= 64) { b = int((x - 64) / 100); print (b == 0 ? "123456" : b == 1 ? "FEDCBA" : "00FF7F"); exit }
+        if (x == 40 && y == 40) print "0000FF"
+        else if (x == 41 && y == 40) print "FFFF00"
+        else if (x == 20) print "FF0000"
+        else if (y == 30) print "00FF00"
+        else print ((x + y) % 2 ? "E0D0C0" : "102030")
+    }'
+}
+awk 'BEGIN {
+    print "P3\n364 64\n255"
+    for (y = 0; y < 64; y++) for (x = 0; x < 364; x++) {
+        if (x >= 64) { b = int((x - 64) / 100); print (b == 0 ? "18 52 86" : b == 1 ? "254 220 186" : "0 255 127"); continue }
+        if (x == 40 && y == 40) print "0 0 255"
+        else if (x == 41 && y == 40) print "255 255 0"
+        else if (x == 20) print "255 0 0"
+        else if (y == 30) print "0 255 0"
+        else print ((x + y) % 2 ? "224 208 192" : "16 32 48")
+    }
+}' >"$work/pattern.ppm"
+start_helper pattern display -title pattern -geometry +20+20 "$work/pattern.ppm"
+pattern_shown() { pattern=$(xdotool search --onlyvisible --name '^pattern$' | head -n1) && [ -n "$pattern" ]; }
+wait_for_helper "the pattern window (ImageMagick's display)" "$helper_pid" "$helper_log" pattern_shown
+wait_until "the pattern to settle" window_settled "$pattern"
+read -r pattern_x pattern_y < <(xwininfo -id "$pattern" |
+    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+[ "$(screen_pixel $((pattern_x + 40)) $((pattern_y + 40)))" = 0000FF ] ||
+    fail "the pattern is not on the screen pixel for pixel"
+read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+
+# The process of the program whose arguments are exactly these, if one runs.
+process_running() {
+    local process
+    for process in /proc/[0-9]*; do
+        [ "$(tr '\0' ' ' <"$process/cmdline" 2>/dev/null)" = "$* " ] && echo "${process#/proc/}" && return 0
+    done
+    return 1
+}
+
+# Starts `tessaro --pick ARGS...` with its output in $work/out and $work/err; sets pick_pid.
+# Through a pipe, as a script reads it: the pipe must close when the program ends.
+picks=0
+start_pick() {
+    picks=$((picks + 1))
+    pick_log="$logs/pick-$picks"
+    rm -f "$pick_log.pid"
+    (
+        status=0
+        "$TESSARO" --pick "$@" 2>"$pick_log.err" &
+        echo $! >"$pick_log.pid"
+        wait $! || status=$?
+        echo "$status" >"$pick_log.status"
+    ) | cat >"$pick_log.out" &
+    pick_pid=$!
+    wait_until "tessaro --pick $* to start" test -s "$pick_log.pid"
+    program_pid=$(cat "$pick_log.pid")
+}
+# A pick still waiting when the test fails would hold the grab, and the test's output open.
+program_pid=""
+end_pick() { [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true; }
+on_exit end_pick
+# The program's pid inside the pipeline, and its visible window (the magnifier's).
+pick_window_shown() {
+    local id
+    pick_window=""
+    for id in $(xwininfo -root -children | awk '/\("tessaro" "tessaro"\)/ {print $1}'); do
+        xwininfo -id "$id" | grep -q 'Map State: IsViewable' && pick_window=$id
+    done
+    [ -n "$pick_window" ]
+}
+locate_pick_window() {
+    read -r window_x window_y window_width window_height < <(xwininfo -id "$pick_window" | awk '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF}
+        /Height:/ {h=$NF} END {print x, y, w, h}')
+}
+# The magnifier's middle square: squares of 8 logical pixels inside a 1-pixel border, the
+# middle one of 11 spans 41 to 49.
+magnified_pixel() {
+    locate_pick_window
+    screen_pixel $((window_x + $(scaled 45))) $((window_y + $(scaled 45)))
+}
+# Whether the window lies wholly on the screen and off the 11 x 11 pixels around (x, y).
+window_keeps_off() {
+    locate_pick_window
+    [ "$window_x" -ge 0 ] && [ "$window_y" -ge 0 ] &&
+        [ $((window_x + window_width)) -le "$screen_width" ] &&
+        [ $((window_y + window_height)) -le "$screen_height" ] || return 1
+    [ $((window_x + window_width)) -le $(($1 - 5)) ] || [ "$window_x" -gt $(($1 + 5)) ] ||
+        [ $((window_y + window_height)) -le $(($2 - 5)) ] || [ "$window_y" -gt $(($2 + 5)) ]
+}
+# Whether the magnifier shows the pattern's pixel at (x, y); a pointer that moved before the
+# grab began sends no motion to the picker, so the pointer is nudged away and back.
+magnifier_shows() {
+    [ "$(magnified_pixel)" = "$(pattern_color "$1" "$2")" ] && return 0
+    xdotool mousemove_relative 1 0 mousemove $((pattern_x + $1)) $((pattern_y + $2))
+    return 1
+}
+pointer_at() { [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$((pattern_x + $1)) y:$((pattern_y + $2))" ]; }
+
+# Starts picking with the pointer over the pattern's pixel (x, y): pick_over X Y ARGS...
+pick_over() {
+    local x=$1 y=$2
+    shift 2
+    move_pointer $((pattern_x + x)) $((pattern_y + y))
+    start_pick "$@"
+    wait_for_helper "the magnifier's window of tessaro --pick $*" "$pick_pid" "$pick_log.err" pick_window_shown
+    wait_until "the magnifier to show the pattern's pixel at $x,$y" magnifier_shows "$x" "$y"
+    window_keeps_off $((pattern_x + x)) $((pattern_y + y)) ||
+        fail "the magnifier's window at $window_x,$window_y (${window_width}x$window_height) covers the pixels around $x,$y"
+}
+
+# Waits for the pick to end with status $1 having printed exactly $2 (a line, or nothing).
+expect_pick() {
+    local status=$1 printed=$2 what=$3
+    timeout 30 tail --pid="$pick_pid" -f /dev/null ||
+        fail "tessaro --pick did not end (its output through a pipe) within 30 s $what"
+    wait "$pick_pid" || true
+    local got
+    got=$(cat "$pick_log.status")
+    [ "$got" = "$status" ] || fail "tessaro --pick ended with status $got, expected $status $what; stderr: $(cat "$pick_log.err")"
+    if [ -n "$printed" ]; then
+        [ "$(cat "$pick_log.out")" = "$printed" ] && [ "$(wc -l <"$pick_log.out")" = 1 ] ||
+            fail "tessaro --pick printed '$(cat "$pick_log.out")', expected '$printed' and a newline $what"
+    else
+        [ ! -s "$pick_log.out" ] || fail "tessaro --pick printed '$(cat "$pick_log.out")' $what"
+    fi
+    [ ! -s "$pick_log.err" ] || fail "tessaro --pick wrote on stderr $what: $(cat "$pick_log.err")"
+}
+
+# Exact picks at one-pixel detail, by a left click, with the code printed.
+exact=0
+for point in "0 0" "1 0" "20 5" "21 5" "5 30" "40 40" "41 40" "63 63"; do
+    read -r px py <<<"$point"
+    pick_over "$px" "$py"
+    xdotool click 1
+    expect_pick 0 "$(pattern_color "$px" "$py")" "after a click on the pixel at $px,$py"
+    exact=$((exact + 1))
+done
+
+# Each notation, as the Copy As menu writes it; Space and Enter take the pixel as a click does.
+pick_over 100 10 --format code
+xdotool key space
+expect_pick 0 123456 "(--format code, taken with Space)"
+pick_over 100 10 --format hex
+xdotool key Return
+expect_pick 0 "#123456" "(--format hex, taken with Enter)"
+pick_over 200 10 --format rgb
+xdotool click 1
+expect_pick 0 "rgb(254, 220, 186)" "(--format rgb)"
+pick_over 100 10 --format hsl
+xdotool click 1
+expect_pick 0 "hsl(210, 65%, 20%)" "(--format hsl)"
+
+# The arrow keys move the pointer by one device pixel, ten with Shift; nothing else moves it.
+pick_over 29 29
+xdotool key Right
+wait_until "the pointer one device pixel right, at the pattern's 30,29" pointer_at 30 29
+xdotool key Down
+wait_until "the pointer one device pixel down, at the pattern's 30,30" pointer_at 30 30
+wait_until "the magnifier to show the green row at 30,30" magnifier_shows 30 30
+xdotool key shift+Right
+wait_until "the pointer ten device pixels right, at the pattern's 40,30" pointer_at 40 30
+xdotool key shift+Down
+wait_until "the pointer ten device pixels down, at the pattern's 40,40" pointer_at 40 40
+wait_until "the magnifier to show the blue dot at 40,40" magnifier_shows 40 40
+window_keeps_off $((pattern_x + 40)) $((pattern_y + 40)) ||
+    fail "after the arrow keys the magnifier's window covers the pixels around 40,40"
+xdotool key Return
+expect_pick 0 0000FF "after Right, Down, Shift+Right, Shift+Down and Enter from 29,29"
+
+# Giving up prints nothing and ends with status 1.
+pick_over 314 30
+xdotool key Escape
+expect_pick 1 "" "after Escape"
+pick_over 214 30 --format hex --copy
+xdotool click 3
+expect_pick 1 "" "after a right click"
+
+# Near the screen's edges the window goes to the pointer's other side, still on the screen.
+for corner in "2 2" "$((screen_width - 3)) 400" "700 $((screen_height - 3))" \
+    "$((screen_width - 1)) $((screen_height - 1))"; do
+    read -r cx cy <<<"$corner"
+    move_pointer "$cx" "$cy"
+    start_pick
+    wait_for_helper "the magnifier's window near $cx,$cy" "$pick_pid" "$pick_log.err" pick_window_shown
+    wait_until "the magnifier's window to keep off the pixels around $cx,$cy, on the screen" \
+        window_keeps_off "$cx" "$cy"
+    xdotool key Escape
+    expect_pick 1 "" "after Escape near $cx,$cy"
+done
+
+# --copy: the text is pasteable after the program has ended, where no clipboard manager runs,
+# served by a copy in the background until another program takes the clipboard.
+pick_over 300 10 --format hex --copy
+xdotool click 1
+expect_pick 0 "#00FF7F" "(--format hex --copy)"
+[ "$(xclip -selection clipboard -o 2>"$logs/xclip.log")" = "#00FF7F" ] ||
+    fail "after tessaro --pick --copy ended the clipboard holds '$(xclip -selection clipboard -o 2>&1)'"
+keeper=$(process_running "$TESSARO" --keep-clipboard "#00FF7F" || true)
+[ -n "$keeper" ] || fail "no copy of the program in the background keeps the clipboard"
+on_exit "kill $keeper 2>/dev/null"
+serve_selection clipboard "taken over"
+wait_until "the background copy to end once another program took the clipboard" \
+    test ! -e "/proc/$keeper"
+
+echo "pick: $exact of $exact exact picks right at scale $scale; notations, keys, giving up, edges and --copy right"
+[ "$scale" = 1 ] || exit 0
+
+# In a Wayland session the portal picks: weston, a stand-in portal on a bus of the test's own.
+# (--copy there goes through XWayland, whose window manager in weston is the clipboard manager
+# too; a headless weston, which has no seat, crashes taking the clipboard, so it is not tried.)
+runtime="$work/runtime"
+mkdir -p "$runtime"
+chmod 700 "$runtime"
+socket=tessaro-pick
+start_helper weston env XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --use-pixman \
+    --width=1024 --height=768 --socket="$socket" --debug --idle-time=0
+weston_log=$helper_log
+wayland_up() { [ -S "$runtime/$socket" ]; }
+wait_for_helper "weston to start" "$helper_pid" "$weston_log" wayland_up
+start_session_bus
+
+# Runs tessaro --pick ARGS... in the Wayland session against a stand-in portal that answers as
+# its arguments say (PORTAL="color R G B" and the like), natively: no window is needed.
+pick_in_wayland() {
+    local portal_log="$work/portal.log"
+    rm -f "$portal_log"
+    # shellcheck disable=SC2086
+    start_helper fakeportal env FAKEPORTAL_LOG="$portal_log" "$FAKE_PORTAL" $PORTAL
+    local portal_pid=$helper_pid
+    wait_for_helper "the stand-in portal ($PORTAL) on the test's bus" "$portal_pid" "$helper_log" \
+        bus_name_owned org.freedesktop.portal.Desktop
+    picks=$((picks + 1))
+    pick_log="$logs/pick-$picks"
+    (
+        unset DISPLAY QT_QPA_PLATFORM
+        status=0
+        XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket \
+            timeout 60 "$TESSARO" --pick "$@" 2>"$pick_log.err" || status=$?
+        echo "$status" >"$pick_log.status"
+    ) | cat >"$pick_log.out"
+    [ "$(cat "$portal_log" 2>/dev/null)" = PickColor ] ||
+        fail "tessaro --pick $* did not ask the portal once: $(cat "$portal_log" 2>/dev/null)"
+    kill "$portal_pid"
+    wait "$portal_pid" 2>/dev/null || true
+    wait_until "the stand-in portal to leave the bus" eval '! bus_name_owned org.freedesktop.portal.Desktop'
+}
+err_lines() { wc -l <"$pick_log.err"; }
+
+PORTAL="color 0.0705882352941 0.2039215686 0.337254902" pick_in_wayland --format rgb
+[ "$(cat "$pick_log.status")" = 0 ] && [ "$(cat "$pick_log.out")" = "rgb(18, 52, 86)" ] ||
+    fail "through the portal: status $(cat "$pick_log.status"), printed '$(cat "$pick_log.out")', stderr: $(cat "$pick_log.err")"
+[ ! -s "$pick_log.err" ] || fail "through the portal, stderr: $(cat "$pick_log.err")"
+
+PORTAL=refuse pick_in_wayland
+[ "$(cat "$pick_log.status")" = 1 ] && [ ! -s "$pick_log.out" ] && [ "$(err_lines)" = 1 ] ||
+    fail "a refusing portal: status $(cat "$pick_log.status"), printed '$(cat "$pick_log.out")', stderr: $(cat "$pick_log.err")"
+PORTAL=error pick_in_wayland
+[ "$(cat "$pick_log.status")" = 1 ] && [ ! -s "$pick_log.out" ] && [ "$(err_lines)" = 1 ] ||
+    fail "a failing portal: status $(cat "$pick_log.status"), printed '$(cat "$pick_log.out")', stderr: $(cat "$pick_log.err")"
+PORTAL=cancel pick_in_wayland
+[ "$(cat "$pick_log.status")" = 1 ] && [ ! -s "$pick_log.out" ] && [ ! -s "$pick_log.err" ] ||
+    fail "a pick cancelled in the portal: status $(cat "$pick_log.status"), printed '$(cat "$pick_log.out")', stderr: $(cat "$pick_log.err")"
+
+echo "pick: in a Wayland session the portal picked, refused, failed and was cancelled right"
