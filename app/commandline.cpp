@@ -117,8 +117,6 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (!notation)
         return failure(
             tr("unknown format '%1' (one of %2)").arg(name, names.join(QLatin1String(", "))));
-    if (!notation->write)
-        return failure(tr("the %1 notation is not available yet").arg(name));
     CommandLine command = answer(CommandLine::Action::Pick, QString());
     command.format = name;
     command.copy = parser.isSet(copy);

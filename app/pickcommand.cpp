@@ -17,7 +17,7 @@ namespace {
 // As the code field shows a code and its Copy As menu writes the others.
 const Notation kNotations[] = {
     {"code", ColorToHtml},  {"hex", ColorToCssHex}, {"rgb", ColorToCssRgb},
-    {"hsl", ColorToCssHsl}, {"oklch", nullptr},
+    {"hsl", ColorToCssHsl}, {"oklch", ColorToCssOklch},
 };
 
 void printLine(std::FILE* stream, const QString& text) {
@@ -44,7 +44,7 @@ QString writeColor(const Notation& notation, const QColor& color) {
 
 int runPick(int& argc, char** argv, const CommandLine& command) {
     const Notation* notation = findNotation(command.format);
-    if (!notation || !notation->write)
+    if (!notation)
         return 2;
     if (command.copy)
         LastingClipboard::choosePlatform();

@@ -11,7 +11,7 @@
 
 struct CommandLine;
 
-// A notation a picked color is printed in; `write` is empty for one not written yet.
+// A notation a picked color is printed in.
 struct Notation {
     const char* name;
     std::u32string (*write)(TColor color);

@@ -37,6 +37,8 @@ void tst_pickcommand::notations_data() {
     QTest::newRow("hsl") << "hsl" << blue << "hsl(210, 100%, 50%)";
     QTest::newRow("hsl, dark") << "hsl" << dark << "hsl(327, 100%, 4%)";
     QTest::newRow("hsl, white") << "hsl" << QColor(Qt::white) << "hsl(0, 0%, 100%)";
+    QTest::newRow("oklch") << "oklch" << blue << "oklch(61.52% 0.2108 256.1)";
+    QTest::newRow("oklch, dark") << "oklch" << dark << "oklch(12.15% 0.0518 344.68)";
 }
 
 void tst_pickcommand::notations() {
@@ -45,7 +47,6 @@ void tst_pickcommand::notations() {
     QFETCH(QString, printed);
     const Notation* notation = findNotation(format);
     QVERIFY(notation);
-    QVERIFY(notation->write);
     QCOMPARE(writeColor(*notation, color), printed);
 }
 
@@ -82,8 +83,8 @@ void tst_pickcommand::parse_data() {
                                         << false << "unknown format 'RGB'";
     QTest::newRow("format without its value")
         << QStringList{"--pick", "--format"} << A::Fail << "" << false << "format";
-    QTest::newRow("oklch") << QStringList{"--pick", "--format", "oklch"} << A::Fail << "" << false
-                           << "tessaro: the oklch notation is not available yet";
+    QTest::newRow("oklch") << QStringList{"--pick", "--format", "oklch"} << A::Pick << "oklch"
+                           << false << "";
     QTest::newRow("copy without pick")
         << QStringList{"--copy"} << A::Fail << "" << false << "--format and --copy go with --pick";
     QTest::newRow("format without pick") << QStringList{"--format", "hex"} << A::Fail << "" << false
@@ -147,8 +148,6 @@ void tst_pickcommand::program_data() {
                                     << "'bogus'";
     QTest::newRow("unknown format") << QStringList{"--pick", "--format", "cmyk"} << 2 << ""
                                     << "'cmyk'";
-    QTest::newRow("oklch") << QStringList{"--pick", "--format=oklch"} << 2 << ""
-                           << "not available yet";
 }
 
 // The real program, where it ends before it would need a display.

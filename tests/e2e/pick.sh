@@ -168,6 +168,10 @@ expect_pick 0 "rgb(254, 220, 186)" "(--format rgb)"
 pick_over 100 10 --format hsl
 xdotool click 1
 expect_pick 0 "hsl(210, 65%, 20%)" "(--format hsl)"
+# Color.js 0.7.1 gives #123456 as oklch(0.31917 0.07245 251.16845).
+pick_over 100 10 --format oklch
+xdotool click 1
+expect_pick 0 "oklch(31.92% 0.0725 251.17)" "(--format oklch)"
 
 # The arrow keys move the pointer by one device pixel, ten with Shift; nothing else moves it.
 pick_over 29 29
