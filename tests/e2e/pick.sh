@@ -9,6 +9,7 @@
 # the program has ended, until another program takes it. Then, at scale 1, in weston with a
 # stand-in portal: the portal picks, and a refusal ends with status 1 and one line on stderr.
 source "$(dirname "$0")/lib.sh"
+require display xdotool xwininfo xclip weston awk grep cut head tail tr wc cat rm mkdir chmod id env timeout dirname
 isolate_home
 scale=${QT_SCALE_FACTOR:-${QT_SCREEN_SCALE_FACTORS:-1}}
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE
@@ -40,11 +41,10 @@ start_helper pattern display -title pattern -geometry +20+20 "$work/pattern.ppm"
 pattern_shown() { pattern=$(xdotool search --onlyvisible --name '^pattern$' | head -n1) && [ -n "$pattern" ]; }
 wait_for_helper "the pattern window (ImageMagick's display)" "$helper_pid" "$helper_log" pattern_shown
 wait_until "the pattern to settle" window_settled "$pattern"
-read -r pattern_x pattern_y < <(xwininfo -id "$pattern" |
-    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+read -r pattern_x pattern_y _ < <(window_geometry "$pattern")
 [ "$(screen_pixel $((pattern_x + 40)) $((pattern_y + 40)))" = 0000FF ] ||
     fail "the pattern is not on the screen pixel for pixel"
-read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+read -r _ _ screen_width screen_height < <(window_geometry root)
 
 # The process of the program whose arguments are exactly these, if one runs.
 process_running() {
@@ -87,9 +87,7 @@ pick_window_shown() {
     [ -n "$pick_window" ]
 }
 locate_pick_window() {
-    read -r window_x window_y window_width window_height < <(xwininfo -id "$pick_window" | awk '
-        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF}
-        /Height:/ {h=$NF} END {print x, y, w, h}')
+    read -r window_x window_y window_width window_height < <(window_geometry "$pick_window")
 }
 # The magnifier's middle square: squares of 8 logical pixels inside a 1-pixel border, the
 # middle one of 11 spans 41 to 49.
@@ -226,7 +224,7 @@ wait_until "the background copy to end once another program took the clipboard" 
     test ! -e "/proc/$keeper"
 
 echo "pick: $exact of $exact exact picks right at scale $scale; notations, keys, giving up, edges and --copy right"
-[ "$scale" = 1 ] || exit 0
+[ "$scale" = 1 ] || { expect_home_untouched; exit 0; }
 
 # In a Wayland session the portal picks: weston, a stand-in portal on a bus of the test's own.
 # (--copy there goes through XWayland, whose window manager in weston is the clipboard manager
@@ -285,3 +283,4 @@ PORTAL=cancel pick_in_wayland
     fail "a pick cancelled in the portal: status $(cat "$pick_log.status"), printed '$(cat "$pick_log.out")', stderr: $(cat "$pick_log.err")"
 
 echo "pick: in a Wayland session the portal picked, refused, failed and was cancelled right"
+expect_home_untouched
