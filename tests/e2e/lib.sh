@@ -5,7 +5,7 @@ set -euo pipefail
 [ -n "${DISPLAY:-}" ] || { echo "e2e: no DISPLAY; run the tests through scripts/test" >&2; exit 1; }
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/desktop.sh"
-require xdotool xwininfo xprop wmctrl xclip xlogo import convert
+require xdotool xwininfo xprop wmctrl xclip xlogo import convert display
 require awk sed grep cut wc seq find timeout tail head cmp touch sleep chmod mkdir mktemp rm sh dirname
 work=$(mktemp -d)
 # The test's folder: the logs of every helper it starts, kept after the test for a look.
@@ -304,3 +304,35 @@ locate_frame() {
     frame_x=$((x - left)) frame_y=$((y - top))
     frame_width=$((width + left + right)) frame_height=$((height + top + bottom))
 }
+
+# A test pattern with one-pixel detail: 64 x 64 pixels of checkerboard with a red column at
+# x 20, a green row at y 30, a blue dot at (40, 40) and a yellow one beside it; then three
+# 100 x 64 blocks of known colours. One definition gives both the picture and what a test
+# expects of it.
+pattern_awk='function pattern(x, y,    b) {
+    if (x >= 64) { b = int((x - 64) / 100); return b == 0 ? "18 52 86" : b == 1 ? "254 220 186" : "0 255 127" }
+    if (x == 40 && y == 40) return "0 0 255"
+    if (x == 41 && y == 40) return "255 255 0"
+    if (x == 20) return "255 0 0"
+    if (y == 30) return "0 255 0"
+    return (x + y) % 2 ? "224 208 192" : "16 32 48"
+}'
+
+# The pattern's colour at x y, as RRGGBB.
+pattern_color() {
+    awk -v x="$1" -v y="$2" "$pattern_awk"' BEGIN { split(pattern(x, y), c, " "); printf "%02X%02X%02X\n", c[1], c[2], c[3] }'
+}
+
+# Shows the pattern in a window of its own near the screen's top-left corner; sets pattern
+# (its window) and pattern_x, pattern_y (where its first pixel is on the screen).
+show_pattern() {
+    awk "$pattern_awk"' BEGIN {
+        print "P3\n364 64\n255"
+        for (y = 0; y < 64; y++) for (x = 0; x < 364; x++) print pattern(x, y)
+    }' >"$work/pattern.ppm"
+    start_helper pattern display -title pattern -geometry +20+20 "$work/pattern.ppm"
+    wait_for_helper "the pattern window (ImageMagick's display)" "$helper_pid" "$helper_log" pattern_shown
+    wait_until "the pattern to settle" window_settled "$pattern"
+    read -r pattern_x pattern_y _ < <(window_geometry "$pattern")
+}
+pattern_shown() { pattern=$(xdotool search --onlyvisible --name '^pattern$' | head -n1) && [ -n "$pattern" ]; }

@@ -9,39 +9,12 @@
 # the program has ended, until another program takes it. Then, at scale 1, in weston with a
 # stand-in portal: the portal picks, and a refusal ends with status 1 and one line on stderr.
 source "$(dirname "$0")/lib.sh"
-require display xdotool xwininfo xclip weston awk grep cut head tail tr wc cat rm mkdir chmod id env timeout dirname
+require xdotool xwininfo xclip weston awk grep cut head tail tr wc cat rm mkdir chmod id env timeout dirname
 isolate_home
 scale=${QT_SCALE_FACTOR:-${QT_SCREEN_SCALE_FACTORS:-1}}
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 
-# The pattern: 64 x 64 pixels of checkerboard with a red column at x 20, a green row at y 30,
-# a blue dot at (40, 40) and a yellow one beside it; then three 100 x 64 blocks.
-pattern_color() { # x y: the pattern's colour there, as RRGGBB
-    awk -v x="$1" -v y="$2" 'BEGIN {
-        if (x >= 64) { b = int((x - 64) / 100); print (b == 0 ? "123456" : b == 1 ? "FEDCBA" : "00FF7F"); exit }
-        if (x == 40 && y == 40) print "0000FF"
-        else if (x == 41 && y == 40) print "FFFF00"
-        else if (x == 20) print "FF0000"
-        else if (y == 30) print "00FF00"
-        else print ((x + y) % 2 ? "E0D0C0" : "102030")
-    }'
-}
-awk 'BEGIN {
-    print "P3\n364 64\n255"
-    for (y = 0; y < 64; y++) for (x = 0; x < 364; x++) {
-        if (x >= 64) { b = int((x - 64) / 100); print (b == 0 ? "18 52 86" : b == 1 ? "254 220 186" : "0 255 127"); continue }
-        if (x == 40 && y == 40) print "0 0 255"
-        else if (x == 41 && y == 40) print "255 255 0"
-        else if (x == 20) print "255 0 0"
-        else if (y == 30) print "0 255 0"
-        else print ((x + y) % 2 ? "224 208 192" : "16 32 48")
-    }
-}' >"$work/pattern.ppm"
-start_helper pattern display -title pattern -geometry +20+20 "$work/pattern.ppm"
-pattern_shown() { pattern=$(xdotool search --onlyvisible --name '^pattern$' | head -n1) && [ -n "$pattern" ]; }
-wait_for_helper "the pattern window (ImageMagick's display)" "$helper_pid" "$helper_log" pattern_shown
-wait_until "the pattern to settle" window_settled "$pattern"
-read -r pattern_x pattern_y _ < <(window_geometry "$pattern")
+show_pattern
 [ "$(screen_pixel $((pattern_x + 40)) $((pattern_y + 40)))" = 0000FF ] ||
     fail "the pattern is not on the screen pixel for pixel"
 read -r _ _ screen_width screen_height < <(window_geometry root)

@@ -6,28 +6,11 @@
 # first; Escape and a right click give up and keep the selection from before; picking never
 # accepts the dialog.
 source "$(dirname "$0")/lib.sh"
-require display xdotool awk cut head dirname
+require xdotool awk cut head dirname
 isolate_home
 scale=${QT_SCALE_FACTOR:-${QT_SCREEN_SCALE_FACTORS:-1}}
 
-# The pattern: 64 x 64 pixels of checkerboard with a red column at x 20, a green row at y 30,
-# a blue dot at (40, 40) and a yellow one beside it; then three 100 x 64 blocks.
-awk 'BEGIN {
-    print "P3\n364 64\n255"
-    for (y = 0; y < 64; y++) for (x = 0; x < 364; x++) {
-        if (x >= 64) { b = int((x - 64) / 100); print (b == 0 ? "18 52 86" : b == 1 ? "254 220 186" : "0 255 127"); continue }
-        if (x == 40 && y == 40) print "0 0 255"
-        else if (x == 41 && y == 40) print "255 255 0"
-        else if (x == 20) print "255 0 0"
-        else if (y == 30) print "0 255 0"
-        else print ((x + y) % 2 ? "224 208 192" : "16 32 48")
-    }
-}' >"$work/pattern.ppm"
-start_helper pattern display -title pattern -geometry +20+20 "$work/pattern.ppm"
-pattern_shown() { pattern=$(xdotool search --onlyvisible --name '^pattern$' | head -n1) && [ -n "$pattern" ]; }
-wait_for_helper "the pattern window (ImageMagick's display)" "$helper_pid" "$helper_log" pattern_shown
-wait_until "the pattern to settle" window_settled "$pattern"
-read -r pattern_x pattern_y _ < <(window_geometry "$pattern")
+show_pattern
 
 start_app
 xdotool windowmove --sync "$wid" 700 600
