@@ -228,7 +228,8 @@ pick_in_wayland() {
     (
         unset DISPLAY QT_QPA_PLATFORM
         status=0
-        XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket \
+        LSAN_OPTIONS="suppressions=$(dirname "$0")/wayland-lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+            XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket \
             timeout 60 "$TESSARO" --pick "$@" 2>"$pick_log.err" || status=$?
         echo "$status" >"$pick_log.status"
     ) | cat >"$pick_log.out"
