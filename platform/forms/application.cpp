@@ -1,9 +1,12 @@
 #include "application.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
-
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
+
 #include <functional>
 
 TApplication* Application = nullptr;
@@ -70,8 +73,13 @@ int TApplication::Run() {
     TForm& mainForm = *m_forms.front();
     // Decoding the icon can wait until the window has been painted once.
     if (!m_iconFile.isEmpty())
-        new FirstPaintWatcher(mainForm,
-                              [path = m_iconFile] { QGuiApplication::setWindowIcon(QIcon(path)); });
+        new FirstPaintWatcher(mainForm, [path = m_iconFile] {
+            // Read in the format its name gives: left to guess, the reader loads every image
+            // plugin to ask each whether it can.
+            QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+            reader.setAutoDetectImageFormat(false);
+            QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
+        });
     mainForm.show();
     return QApplication::exec();
 }

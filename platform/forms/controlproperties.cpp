@@ -63,9 +63,8 @@ void addTabStopProperty(ComponentClass& cls) {
 
 void addFontProperties(ComponentClass& cls) {
     cls.property<QWidget>("Font.Name", [](QWidget& w, const ValueReader& v) {
-        registerFontSubstitutes();
         QFont font = w.font();
-        font.setFamilies({v.toString()});
+        font.setFamilies({installedFamily(v.toString())});
         w.setFont(font);
     });
     cls.property<QWidget>("Font.Height",

@@ -1,6 +1,7 @@
 #pragma once
 
-// Gives font families that layouts name but these systems lack (such as "MS Sans Serif") a list
-// of installed look-alikes for the toolkit's own font substitution to try in turn. Cheap after
-// the first call.
-void registerFontSubstitutes();
+#include <QString>
+
+// The installed family to use for one a layout names: an installed look-alike for one these
+// systems lack (such as "MS Sans Serif"), or the family itself.
+QString installedFamily(const QString& family);

@@ -24,6 +24,8 @@ public:
 
     static const ComponentClass& componentClass();
 
+    void setVisible(bool visible) override;
+
 protected:
     void changeEvent(QEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "formbuilder.h"
 
+#include "defaultfontscope.h"
 #include "form.h"
 #include "layouterror.h"
 
@@ -24,7 +25,10 @@ void FormBuilder::build(const LayoutObject& root) {
     m_form.setObjectName(root.name);
     const ComponentClass& formClass = TForm::componentClass();
     applyProperties(root, m_form, formClass);
-    createChildren(root, m_form, formClass);
+    {
+        const DefaultFontScope formFont(m_form.font());
+        createChildren(root, m_form, formClass);
+    }
 
     for (const FieldBinding& field : bindings.fields)
         if (!field.isAssigned(m_form))

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFont>
+#include <QGuiApplication>
+
+// Makes a font the application's default while it lives. A QLineEdit as it is built, and a
+// focusable QLabel as it is first polished, lay their text out in the default font before
+// taking their own: building and first showing a window under its own font spares loading a
+// font it never shows. QGuiApplication's setter, unlike QApplication's, leaves the widget
+// classes' own fonts alone and sends no events.
+class DefaultFontScope {
+public:
+    explicit DefaultFontScope(const QFont& font) : m_saved(QGuiApplication::font()) {
+        QGuiApplication::setFont(font);
+    }
+    ~DefaultFontScope() { QGuiApplication::setFont(m_saved); }
+    DefaultFontScope(const DefaultFontScope&) = delete;
+    DefaultFontScope& operator=(const DefaultFontScope&) = delete;
+
+private:
+    QFont m_saved;
+};
