@@ -1,7 +1,8 @@
 // Picking a color from the screen through the desktop's portal, against a stand-in portal on a
 // private session bus: a color, a refusal, a cancel, an error, no answer, giving up, and a
-// portal that is missing or too old to pick colors. And where the window that picks with no
-// dialog goes beside the pointer.
+// portal that is missing, too old to pick colors or slow to say. And where the window that
+// picks with no dialog goes beside the pointer.
+#include "colorpickerdialog.h"
 #include "magnifier.h"
 #include "portalcolorpicker.h"
 #include "screenpickwindow.h"
@@ -12,8 +13,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<QColor>)
@@ -26,19 +29,27 @@ private slots:
     void portalAnswers();
     void portalOffersPicking_data();
     void portalOffersPicking();
+    void dialogOpensBeforeThePortalAnswers_data();
+    void dialogOpensBeforeThePortalAnswers();
     void pickWindowPlace_data();
     void pickWindowPlace();
 
 private:
-    // Starts the stand-in with these arguments, its output in a log in the test's folder;
-    // none: no portal runs. Fails with the stand-in's log when it does not register in time.
-    void startPortal(QProcess& standIn, const QStringList& arguments) {
+    // Starts the stand-in with these arguments, its output in a log in the test's folder and
+    // the calls it gets in `calls`; none: no portal runs. Fails with the stand-in's log when
+    // it does not register in time.
+    void startPortal(QProcess& standIn, const QStringList& arguments, const QString& calls = {}) {
         if (arguments.isEmpty())
             return;
         QString tag = QString::fromUtf8(QTest::currentDataTag());
         tag.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
         const QString log =
             qEnvironmentVariable("TEST_LOGS", QDir::tempPath()) + "/fakeportal-" + tag + ".log";
+        if (!calls.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("FAKEPORTAL_LOG"), calls);
+            standIn.setProcessEnvironment(environment);
+        }
         standIn.setProcessChannelMode(QProcess::MergedChannels);
         standIn.setStandardOutputFile(log);
         standIn.start(QStringLiteral(FAKE_PORTAL), arguments);
@@ -139,6 +150,8 @@ void tst_screenpicker::portalOffersPicking_data() {
     QTest::newRow("Screenshot version 1, before PickColor")
         << QStringList{"version", "1", "cancel"} << false;
     QTest::newRow("Screenshot version 2") << QStringList{"version", "2", "cancel"} << true;
+    QTest::newRow("Screenshot version 2, answering after 3 s")
+        << QStringList{"answer-after", "3000", "version", "2", "cancel"} << true;
 }
 
 void tst_screenpicker::portalOffersPicking() {
@@ -148,9 +161,59 @@ void tst_screenpicker::portalOffersPicking() {
     startPortal(standIn, portal);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(PortalColorPicker::offered(), offered);
+    QObject asker;
+    std::optional<bool> answer;
+    PortalColorPicker::askOffered(&asker, [&answer](bool o) { answer = o; });
+    // Asking returns before the answer, even from a missing portal.
+    QVERIFY(!answer);
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 20000);
+    QCOMPARE(*answer, offered);
     if (!portal.isEmpty())
         stopPortal(standIn);
+}
+
+void tst_screenpicker::dialogOpensBeforeThePortalAnswers_data() {
+    QTest::addColumn<QStringList>("portal");
+    QTest::addColumn<bool>("offered"); // the button in the end: enabled, or hidden
+    const QStringList slow{"answer-after", "3000"};
+    QTest::newRow("portal that picks, answering after 3 s")
+        << slow + QStringList{"version", "2", "cancel"} << true;
+    QTest::newRow("portal without picking, answering after 3 s")
+        << slow + QStringList{"version", "1", "cancel"} << false;
+}
+
+// In a Wayland session the dialog asks the portal whether it picks colors, and must not wait
+// for the answer: the portal answers 3 s late here, and the dialog is open before that.
+void tst_screenpicker::dialogOpensBeforeThePortalAnswers() {
+    QFETCH(QStringList, portal);
+    QFETCH(bool, offered);
+    QTemporaryDir folder;
+    const QString calls = folder.filePath(QStringLiteral("calls"));
+    const auto portalSaid = [&calls](const char* what) {
+        QFile file(calls);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains(what);
+    };
+    QProcess standIn;
+    startPortal(standIn, portal, calls);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray session = qgetenv("XDG_SESSION_TYPE");
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    ColorPickerDialog dialog({clBlack, {}}, nullptr);
+    qputenv("XDG_SESSION_TYPE", session);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY2(portalSaid("version asked"), "the dialog did not ask the portal");
+    QVERIFY2(!portalSaid("version answered"), "the dialog waited for the portal's answer");
+    QPushButton* pick = dialog.pickScreenColorButton();
+    QVERIFY2(!pick->isHidden() && !pick->isEnabled(),
+             "the button does not wait for the portal's answer");
+    if (offered)
+        QTRY_VERIFY_WITH_TIMEOUT(pick->isEnabled(), 20000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(pick->isHidden(), 20000);
+    QVERIFY(dialog.isVisible());
+    stopPortal(standIn);
 }
 
 void tst_screenpicker::pickWindowPlace_data() {
@@ -186,5 +249,5 @@ void tst_screenpicker::pickWindowPlace() {
         QRect(pointer - QPoint(half, half), QSize(Magnifier::kSpan, Magnifier::kSpan))));
 }
 
-QTEST_GUILESS_MAIN(tst_screenpicker)
+QTEST_MAIN(tst_screenpicker)
 #include "tst_screenpicker.moc"

@@ -6,6 +6,7 @@
 #include "colordescription.h"
 #include "dialogplacement.h"
 #include "magnifier.h"
+#include "portalcolorpicker.h"
 #include "qtcolor.h"
 #include "screencolorpicker.h"
 #include "spectrumfield.h"
@@ -92,7 +93,7 @@ ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget*
     add->setAutoDefault(false);
     m_pickScreen = new QPushButton(tr("&Pick Screen Color"), this);
     m_pickScreen->setAutoDefault(false);
-    m_pickScreen->setVisible(ScreenColorPicker::available());
+    showPickScreenColorWhereOffered();
     m_screenPicker = new ScreenColorPicker(this);
     m_announcer = new Announcer(this);
     auto* right = new QVBoxLayout;
@@ -172,6 +173,26 @@ ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget*
 
     setColor(session.color);
     m_basic->setFocus();
+}
+
+void ColorPickerDialog::showPickScreenColorWhereOffered() {
+    switch (ScreenColorPicker::method()) {
+    case ScreenColorPicker::Method::None:
+        m_pickScreen->hide();
+        break;
+    case ScreenColorPicker::Method::X11Grab:
+        break;
+    case ScreenColorPicker::Method::Portal:
+        // The dialog opens at once; the button works once the portal says it picks colors.
+        m_pickScreen->setEnabled(false);
+        PortalColorPicker::askOffered(m_pickScreen, [button = m_pickScreen](bool offered) {
+            if (offered)
+                button->setEnabled(true);
+            else
+                button->hide();
+        });
+        break;
+    }
 }
 
 QSpinBox* ColorPickerDialog::addNumberField(QGridLayout* grid, int row, int column,

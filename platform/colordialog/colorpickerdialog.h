@@ -38,6 +38,7 @@ public:
     Magnifier* magnifier() const { return m_magnifier; }
 
 private:
+    void showPickScreenColorWhereOffered();
     void selectRgb(const QColor& color);
     void selectHsl(int hue, int saturation, int lightness);
     void showSelection();

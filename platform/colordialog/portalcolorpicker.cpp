@@ -31,19 +31,24 @@ PortalColorPicker::PortalColorPicker(QObject* parent) : QObject(parent) {
     });
 }
 
-bool PortalColorPicker::offered() {
+void PortalColorPicker::askOffered(QObject* context, std::function<void(bool offered)> answered) {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
+    if (!bus.isConnected()) {
+        QMetaObject::invokeMethod(
+            context, [answered] { answered(false); }, Qt::QueuedConnection);
+        return;
+    }
     QDBusMessage get = QDBusMessage::createMethodCall(
         QLatin1String(kService), QLatin1String(kPath),
         QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << QLatin1String(kScreenshot) << QStringLiteral("version");
-    // Starting the portal may take a moment; a missing one answers at once.
-    const QDBusMessage reply = bus.call(get, QDBus::Block, 5000);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return false;
-    return reply.arguments().first().value<QDBusVariant>().variant().toUInt() >= 2;
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(get), context);
+    connect(watcher, &QDBusPendingCallWatcher::finished, context,
+            [answered](QDBusPendingCallWatcher* w) {
+                w->deleteLater();
+                const QDBusPendingReply<QDBusVariant> reply(*w);
+                answered(!reply.isError() && reply.value().variant().toUInt() >= 2);
+            });
 }
 
 void PortalColorPicker::setTimeout(int milliseconds) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 // Asks the desktop's Screenshot portal (org.freedesktop.portal.Screenshot.PickColor) for a
@@ -15,9 +16,10 @@ class PortalColorPicker : public QObject {
 public:
     explicit PortalColorPicker(QObject* parent = nullptr);
 
-    // Whether the session's portal has PickColor (its Screenshot interface is version 2 or
-    // later), asked of the portal each time, as it may start or go during a run.
-    static bool offered();
+    // Asks, without waiting, whether the session's portal has PickColor (its Screenshot
+    // interface is version 2 or later): `answered` gets the answer once it comes, unless
+    // `context` has gone by then. A portal being started may take seconds to answer.
+    static void askOffered(QObject* context, std::function<void(bool offered)> answered);
     // How long the portal may take, from pick(), before picking is given up (two minutes
     // unless set: the user may be picking).
     void setTimeout(int milliseconds);

@@ -24,7 +24,7 @@ ScreenColorPicker::ScreenColorPicker(QWidget* owner) : QObject(owner), m_owner(o
 
 ScreenColorPicker::Method ScreenColorPicker::method() {
     if (waylandSession())
-        return PortalColorPicker::offered() ? Method::Portal : Method::None;
+        return Method::Portal;
     return X11Screen::available() ? Method::X11Grab : Method::None;
 }
 

@@ -24,7 +24,9 @@ public:
 
     explicit ScreenColorPicker(QWidget* owner);
 
-    // How this desktop lets a program pick a color from the screen, if at all.
+    // How this desktop lets a program pick a color from the screen, if at all, found without
+    // waiting on anything: in a Wayland session the portal, which may still refuse or lack
+    // picking (PortalColorPicker::askOffered tells).
     static Method method();
     static bool available() { return method() != Method::None; }
 

@@ -287,6 +287,13 @@ def roundtrip(opened_file):
     print("atspi: round trip through AT-SPI passed")
 
 
+def enabled(accessible):
+    """The accessible when it is there and enabled, else None."""
+    if accessible is not None and accessible.getState().contains(pyatspi.STATE_ENABLED):
+        return accessible
+    return None
+
+
 def portalpick(code):
     app = wait_for("the program on the accessibility bus", application, 60)
     main = wait_for("the main window", lambda: window(app, "Tessaro"))
@@ -294,8 +301,10 @@ def portalpick(code):
     field = find(main, "text", "Html color code")
     do_action(box, "press")
     dialog = wait_for("the color dialog", lambda: window(app, "Color"))
-    pick = wait_for("the Pick Screen Color button",
-                    lambda: find(dialog, "push button", "Pick Screen Color"))
+    # The dialog asks the portal whether it picks without waiting; the button works once the
+    # answer has come.
+    pick = wait_for("the Pick Screen Color button, enabled by the portal's answer",
+                    lambda: enabled(find(dialog, "push button", "Pick Screen Color")))
     do_action(pick, "press")
     preview = find(dialog, "label", "Selected color")
     wait_for("the dialog to take the portal's color",

@@ -78,7 +78,8 @@ fi
 
 # Through XWayland, in a Wayland session: picking goes to the portal.
 start_accessibility_bus
-start_helper fakeportal env FAKEPORTAL_LOG="$work/portal.log" "$FAKE_PORTAL" color 0.5 0.25 1
+# The portal answers the question whether it picks late, as one being started does.
+start_helper fakeportal env FAKEPORTAL_LOG="$work/portal.log" "$FAKE_PORTAL" answer-after 3000 color 0.5 0.25 1
 wait_for_helper "the stand-in portal on the test's bus" "$helper_pid" "$helper_log" \
     bus_name_owned org.freedesktop.portal.Desktop
 
@@ -86,7 +87,9 @@ DISPLAY=$xwayland_display QT_QPA_PLATFORM=xcb XDG_SESSION_TYPE=wayland XDG_RUNTI
     WAYLAND_DISPLAY=$socket QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$TESSARO" &
 app_pid=$!
 /usr/bin/python3 "$(dirname "$0")/atspi_client.py" portalpick 8040FF || fail "picking through the portal failed"
-[ "$(cat "$work/portal.log")" = PickColor ] || fail "the portal was asked: $(cat "$work/portal.log")"
+# Asked once whether it picks, when the dialog opened, then asked to pick once.
+[ "$(cat "$work/portal.log")" = $'version asked\nversion answered\nPickColor' ] ||
+    fail "the portal was asked: $(cat "$work/portal.log")"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
