@@ -50,7 +50,7 @@ public:
                 message.createReply(QVariant::fromValue(QDBusVariant(version)));
             QTimer::singleShot(answerAfter, [connection, reply] {
                 logCall("version answered");
-                QDBusConnection(connection).send(reply);
+                connection.send(reply);
             });
             return true;
         }
@@ -64,10 +64,9 @@ public:
 private:
     void pickColor(const QDBusMessage& message, const QDBusConnection& connection) {
         logCall("PickColor");
-        QDBusConnection bus(connection);
         if (answer.value(0) == QLatin1String("error")) {
-            bus.send(message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.Failed"),
-                                              QStringLiteral("refused")));
+            connection.send(message.createErrorReply(
+                QStringLiteral("org.freedesktop.portal.Error.Failed"), QStringLiteral("refused")));
             return;
         }
         QString sender = message.service().mid(1);
@@ -76,7 +75,7 @@ private:
         const QString path =
             QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
                 .arg(sender, options.value(QStringLiteral("handle_token")).toString());
-        bus.send(message.createReply(QVariant::fromValue(QDBusObjectPath(path))));
+        connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(path))));
         if (answer.value(0) == QLatin1String("silent"))
             return;
         uint code = 2;
@@ -93,7 +92,7 @@ private:
             code = 1;
         }
         // The answer comes after the call returns, as a real portal's does.
-        QTimer::singleShot(20, [bus, path, code, results]() mutable {
+        QTimer::singleShot(20, [bus = connection, path, code, results] {
             QDBusMessage response = QDBusMessage::createSignal(
                 path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
             response << code << results;

@@ -35,7 +35,7 @@ void PortalColorPicker::askOffered(QObject* context, std::function<void(bool off
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         QMetaObject::invokeMethod(
-            context, [answered] { answered(false); }, Qt::QueuedConnection);
+            context, [answered = std::move(answered)] { answered(false); }, Qt::QueuedConnection);
         return;
     }
     QDBusMessage get = QDBusMessage::createMethodCall(
@@ -44,7 +44,7 @@ void PortalColorPicker::askOffered(QObject* context, std::function<void(bool off
     get << QLatin1String(kScreenshot) << QStringLiteral("version");
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(get), context);
     connect(watcher, &QDBusPendingCallWatcher::finished, context,
-            [answered](QDBusPendingCallWatcher* w) {
+            [answered = std::move(answered)](QDBusPendingCallWatcher* w) {
                 w->deleteLater();
                 const QDBusPendingReply<QDBusVariant> reply(*w);
                 answered(!reply.isError() && reply.value().variant().toUInt() >= 2);
