@@ -203,7 +203,9 @@ void tst_screenpicker::dialogOpensBeforeThePortalAnswers() {
     qputenv("XDG_SESSION_TYPE", session);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QVERIFY2(portalSaid("version asked"), "the dialog did not ask the portal");
+    // The question is on its way; the answer is not, 3 s later.
+    QTRY_VERIFY2_WITH_TIMEOUT(portalSaid("version asked"), "the dialog did not ask the portal",
+                              20000);
     QVERIFY2(!portalSaid("version answered"), "the dialog waited for the portal's answer");
     QPushButton* pick = dialog.pickScreenColorButton();
     QVERIFY2(!pick->isHidden() && !pick->isEnabled(),
