@@ -197,10 +197,14 @@ void tst_screenpicker::dialogOpensBeforeThePortalAnswers() {
     startPortal(standIn, portal, calls);
     if (QTest::currentTestFailed())
         return;
+    const bool hadSession = qEnvironmentVariableIsSet("XDG_SESSION_TYPE");
     const QByteArray session = qgetenv("XDG_SESSION_TYPE");
     qputenv("XDG_SESSION_TYPE", "wayland");
     ColorPickerDialog dialog({clBlack, {}}, nullptr);
-    qputenv("XDG_SESSION_TYPE", session);
+    if (hadSession)
+        qputenv("XDG_SESSION_TYPE", session);
+    else
+        qunsetenv("XDG_SESSION_TYPE");
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // The question is on its way; the answer is not, 3 s later.
