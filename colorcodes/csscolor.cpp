@@ -184,20 +184,14 @@ std::optional<Triple> hueAndTwo(const Arguments& args) {
     return out;
 }
 
-std::optional<CssColor> fromHsl(const Arguments& args) {
-    const auto hsl = hueAndTwo(args);
+// hsl() and hwb(): a hue and two percentages, turned into sRGB by `toSrgb`.
+std::optional<CssColor> fromHueAndTwo(const Arguments& args,
+                                      colorspaces::Triple (*toSrgb)(double, double, double)) {
+    const auto values = hueAndTwo(args);
     const auto alpha = alphaOf(args);
-    if (!hsl || !alpha)
+    if (!values || !alpha)
         return std::nullopt;
-    return CssColor{fromUnits(colorspaces::srgbFromHsl((*hsl)[0], (*hsl)[1], (*hsl)[2])), *alpha};
-}
-
-std::optional<CssColor> fromHwb(const Arguments& args) {
-    const auto hwb = hueAndTwo(args);
-    const auto alpha = alphaOf(args);
-    if (!hwb || !alpha)
-        return std::nullopt;
-    return CssColor{fromUnits(colorspaces::srgbFromHwb((*hwb)[0], (*hwb)[1], (*hwb)[2])), *alpha};
+    return CssColor{fromUnits(toSrgb((*values)[0], (*values)[1], (*values)[2])), *alpha};
 }
 
 std::optional<CssColor> mapped(Space space, const Triple& color, const Arguments& args) {
@@ -278,11 +272,11 @@ std::optional<CssColor> fromFunction(std::u32string_view name,
     if (is("rgb") || is("rgba"))
         return fromRgb(*args);
     if (is("hsl") || is("hsla"))
-        return fromHsl(*args);
+        return fromHueAndTwo(*args, colorspaces::srgbFromHsl);
     if (args->commas) // the legacy syntax is rgb's and hsl's only
         return std::nullopt;
     if (is("hwb"))
-        return fromHwb(*args);
+        return fromHueAndTwo(*args, colorspaces::srgbFromHwb);
     if (is("lab"))
         return fromLabFamily(*args, false, false);
     if (is("lch"))
