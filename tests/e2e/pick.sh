@@ -9,6 +9,7 @@
 # the program has ended, until another program takes it. Then, at scale 1, in weston with a
 # stand-in portal: the portal picks, and a refusal ends with status 1 and one line on stderr.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/weston.sh"
 require xdotool xwininfo xclip weston awk grep cut head tail tr wc cat rm mkdir chmod id env timeout dirname
 isolate_home
 scale=${QT_SCALE_FACTOR:-${QT_SCREEN_SCALE_FACTORS:-1}}
@@ -203,14 +204,8 @@ echo "pick: $exact of $exact exact picks right at scale $scale; notations, keys,
 # (--copy there goes through XWayland, whose window manager in weston is the clipboard manager
 # too; a headless weston, which has no seat, crashes taking the clipboard, so it is not tried.)
 runtime="$work/runtime"
-mkdir -p "$runtime"
-chmod 700 "$runtime"
 socket=tessaro-pick
-start_helper weston env XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --use-pixman \
-    --width=1024 --height=768 --socket="$socket" --debug --idle-time=0
-weston_log=$helper_log
-wayland_up() { [ -S "$runtime/$socket" ]; }
-wait_for_helper "weston to start" "$helper_pid" "$weston_log" wayland_up
+start_weston "$runtime" "$socket" --width=1024 --height=768 --debug
 start_session_bus
 
 # Runs tessaro --pick ARGS... in the Wayland session against a stand-in portal that answers as

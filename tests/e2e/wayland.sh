@@ -6,19 +6,16 @@
 # portal (a stand-in on the test's bus), never through the X11 grab; it is driven through
 # AT-SPI, as no input can be injected into a headless weston.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/weston.sh"
 require weston weston-screenshooter convert awk sed grep python3 env mkdir chmod mv rm cat dirname
 isolate_home
 scale=${WESTON_SCALE:-1}
 
 runtime="$work/runtime"
-mkdir -p "$runtime"
-chmod 700 "$runtime"
 socket=tessaro-test
-start_helper weston env XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --use-pixman \
-    --width=1024 --height=768 --scale="$scale" --socket="$socket" --debug --idle-time=0 --xwayland
-weston_log=$helper_log
-wayland_up() { [ -S "$runtime/$socket" ] && grep -q 'xserver listening on display' "$weston_log"; }
-wait_for_helper "weston to start with XWayland" "$helper_pid" "$weston_log" wayland_up
+start_weston "$runtime" "$socket" --width=1024 --height=768 --scale="$scale" --debug --xwayland
+wait_for_helper "XWayland to start in weston" "$weston_pid" "$weston_log" \
+    grep -q 'xserver listening on display' "$weston_log"
 xwayland_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$weston_log")
 
 # What the compositor shows, as a PNG in $work/shot.png.
