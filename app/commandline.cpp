@@ -45,6 +45,9 @@ CommandLine failure(const QString& message) {
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
+    // Most starts name nothing, and those open the window without building the parser first.
+    if (arguments.size() <= 1)
+        return {};
     QCommandLineParser parser;
     // Qt's own options are single-dash words.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
