@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QStyle>
+#include <QTextDocument>
 
 #include <cmath>
 
@@ -44,6 +45,7 @@ private slots:
     void keysActivateTheBoxAndTheLinks_data();
     void keysActivateTheBoxAndTheLinks();
     void focusRingsShowOnlyWithKeyboardFocus();
+    void linksDrawTheirCaptionAloneWhenFocused();
     void boxAndFieldHaveAccessibleNames();
     void directPaintShowsAtOnce();
     void uncoveredBoxShowsTheCurrentColor_data();
@@ -248,6 +250,30 @@ void tst_unit1::focusRingsShowOnlyWithKeyboardFocus() {
     QTRY_COMPARE(linkCorner(), QColor(Qt::blue));
     form.Edit1->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(linkCorner(), background);
+}
+
+// A link's caption is plain text: the focus adds the ring around it and changes nothing inside,
+// and no text document is built for it, at start or once it has the focus.
+void tst_unit1::linksDrawTheirCaptionAloneWhenFocused() {
+    TForm1& form = *window.form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (TWEBLabel* link : {form.WEBLabel1, form.WEBLabel2}) {
+        // The ring, a one-pixel pen on the label's edge, and a pixel of its antialiasing.
+        const int ring = std::ceil(2 * window.ratio());
+        const QRect onScreen((QPointF(link->mapTo(&form, QPoint(0, 0))) * window.ratio()).toPoint(),
+                             (QSizeF(link->size()) * window.ratio()).toSize());
+        const auto inside = [&] {
+            return window.screenImage().copy(onScreen.adjusted(ring, ring, -ring, -ring));
+        };
+        const QImage unfocused = inside();
+        QCOMPARE(link->findChildren<QTextDocument*>().size(), 0);
+
+        link->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(window.screenImage().pixelColor(onScreen.topLeft()), QColor(Qt::blue));
+        QCOMPARE(inside(), unfocused);
+        QCOMPARE(link->findChildren<QTextDocument*>().size(), 0);
+        form.Edit1->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void tst_unit1::boxAndFieldHaveAccessibleNames() {

@@ -14,6 +14,19 @@ TWEBLabel::TWEBLabel(QWidget* parent) : TLabel(parent) {
     installControlAccessibility();
 }
 
+// QLabel gives every focusable label a text document to select in, built as it is polished and
+// as it first takes the focus. A link's caption is neither selected nor edited, and it draws
+// the same without one: skipping it keeps a document and its layout code off start-up.
+bool TWEBLabel::event(QEvent* event) {
+    if (event->type() == QEvent::Polish)
+        return QFrame::event(event);
+    return TLabel::event(event);
+}
+
+void TWEBLabel::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+}
+
 void TWEBLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         m_pressed = true;

@@ -3,11 +3,10 @@
 #include <QFont>
 #include <QGuiApplication>
 
-// Makes a font the application's default while it lives. A QLineEdit as it is built, and a
-// focusable QLabel as it is first polished, lay their text out in the default font before
-// taking their own: building and first showing a window under its own font spares loading a
-// font it never shows. QGuiApplication's setter, unlike QApplication's, leaves the widget
-// classes' own fonts alone and sends no events.
+// Makes a font the application's default while it lives. A QLineEdit as it is built lays its
+// text out in the default font before taking its own: building a window's controls under the
+// window's font spares loading a font it never shows. QGuiApplication's setter, unlike
+// QApplication's, leaves the widget classes' own fonts alone and sends no events.
 class DefaultFontScope {
 public:
     explicit DefaultFontScope(const QFont& font) : m_saved(QGuiApplication::font()) {

@@ -1,7 +1,6 @@
 #include "form.h"
 
 #include "controlproperties.h"
-#include "defaultfontscope.h"
 #include "formbuilder.h"
 #include "layouterror.h"
 #include "layoutreader.h"
@@ -91,16 +90,6 @@ void TForm::applyWindowSettings() {
             screen = QGuiApplication::primaryScreen();
         return fitInside(QRect(m_position, framed), screen->availableGeometry());
     });
-}
-
-void TForm::setVisible(bool visible) {
-    if (!visible || testAttribute(Qt::WA_WState_Polished)) {
-        QWidget::setVisible(visible);
-        return;
-    }
-    // The first showing polishes the controls, which builds the text of focusable labels.
-    const DefaultFontScope formFont(font());
-    QWidget::setVisible(visible);
 }
 
 // A window without a maximize button stays its own size, even where the window system offers

@@ -24,8 +24,6 @@ public:
 
     static const ComponentClass& componentClass();
 
-    void setVisible(bool visible) override;
-
 protected:
     void changeEvent(QEvent* event) override;
 
