@@ -46,18 +46,24 @@ show_log() {
     echo "---" >&2
 }
 
+# A log in $logs that no earlier start has used: new_log NAME prints $logs/NAME.log, or
+# NAME-2.log, NAME-3.log, ... when that is taken.
+new_log() {
+    mkdir -p "$logs"
+    local log="$logs/$1.log" n=2
+    while [ -e "$log" ]; do
+        log="$logs/$1-$n.log"
+        n=$((n + 1))
+    done
+    echo "$log"
+}
+
 # Starts a program in the background with its output in $logs/NAME.log: start_helper NAME
 # COMMAND... Sets helper_pid and helper_log.
 start_helper() {
     local name=$1
     shift
-    mkdir -p "$logs"
-    helper_log="$logs/$name.log"
-    local n=2
-    while [ -e "$helper_log" ]; do
-        helper_log="$logs/$name-$n.log"
-        n=$((n + 1))
-    done
+    helper_log=$(new_log "$name")
     "$@" >"$helper_log" 2>&1 &
     helper_pid=$!
     helper_pids+=("$helper_pid")

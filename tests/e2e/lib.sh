@@ -29,6 +29,8 @@ on_exit end_test
 
 fail() {
     echo "FAIL: $*" >&2
+    # What the program itself printed, which is often why.
+    [ -z "${app_log:-}" ] || show_log "$app_log"
     echo "(the logs of this test's helpers are in $logs)" >&2
     exit 1
 }
@@ -143,7 +145,8 @@ window_settled() {
 
 # Starts the program and waits for its window; sets app_pid and wid.
 start_app() {
-    "$TESSARO" "$@" &
+    app_log=$(new_log tessaro)
+    "$TESSARO" "$@" >"$app_log" 2>&1 &
     app_pid=$!
     wait_for_window wid '^Tessaro$' "the main window"
     wait_until "the window manager to frame the window" window_settled "$wid"
@@ -172,18 +175,27 @@ open_dialog() {
 }
 dialog_gone() { wait_until "the dialog to close" window_gone '^Color'; }
 
-# Whether at least $1 (default 1) of the program's popup menus (a context menu and its
-# submenus) are on the screen: Qt shows them as override-redirect windows of the program's
-# class, straight on the root window.
-menu_shown() {
+# How many of the program's popup menus (a context menu and its submenus) are on the screen:
+# Qt shows them as override-redirect windows of the program's class, straight on the root
+# window. menu_shown N: whether at least N (default 1) are.
+menus_shown() {
     local menu shown=0
     for menu in $(xwininfo -root -children | awk '/\("tessaro" "tessaro"\)/ {print $1}'); do
         xwininfo -id "$menu" | grep -q 'Override Redirect State: yes' &&
             xwininfo -id "$menu" | grep -q 'Map State: IsViewable' && shown=$((shown + 1))
     done
-    [ "$shown" -ge "${1:-1}" ]
+    echo "$shown"
 }
-wait_for_menu() { wait_until "the context menu" menu_shown "${1:-1}"; }
+menu_shown() { [ "$(menus_shown)" -ge "${1:-1}" ]; }
+# Waits for $1 (default 1) menus on the screen; a timeout says how many there were.
+wait_for_menu() {
+    local wanted=${1:-1} deadline=$((SECONDS + 30))
+    until menu_shown "$wanted"; do
+        [ "$SECONDS" -lt "$deadline" ] ||
+            fail "timed out after 30 s waiting for $wanted of the program's menus on the screen ($(menus_shown) shown)"
+        sleep 0.05
+    done
+}
 
 # Reads where the main window's client area is on the screen now.
 locate_window() {
