@@ -16,15 +16,16 @@ TWEBLabel::TWEBLabel(QWidget* parent) : TLabel(parent) {
 
 // QLabel gives every focusable label a text document to select in, built as it is polished and
 // as it first takes the focus. A link's caption is neither selected nor edited, and it draws
-// the same without one: skipping it keeps a document and its layout code off start-up.
+// the same without one, so these two handlers go past QLabel's on purpose: that keeps a
+// document and its layout code off start-up.
 bool TWEBLabel::event(QEvent* event) {
     if (event->type() == QEvent::Polish)
-        return QFrame::event(event);
+        return QFrame::event(event); // NOLINT(bugprone-parent-virtual-call)
     return TLabel::event(event);
 }
 
 void TWEBLabel::focusInEvent(QFocusEvent* event) {
-    QFrame::focusInEvent(event);
+    QFrame::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void TWEBLabel::mousePressEvent(QMouseEvent* event) {
