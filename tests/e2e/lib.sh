@@ -187,12 +187,19 @@ menus_shown() {
     echo "$shown"
 }
 menu_shown() { [ "$(menus_shown)" -ge "${1:-1}" ]; }
+# The program's windows straight on the root window, with where they are and whether mapped.
+program_windows() {
+    local window
+    for window in $(xwininfo -root -children | awk '/\("tessaro" "tessaro"\)/ {print $1}'); do
+        printf '\n  %s %s' "$window" "$(xwininfo -id "$window" | awk '/Absolute|Width|Height|Map State|Override/ {printf "%s ", $NF}')"
+    done
+}
 # Waits for $1 (default 1) menus on the screen; a timeout says how many there were.
 wait_for_menu() {
     local wanted=${1:-1} deadline=$((SECONDS + 30))
     until menu_shown "$wanted"; do
         [ "$SECONDS" -lt "$deadline" ] ||
-            fail "timed out after 30 s waiting for $wanted of the program's menus on the screen ($(menus_shown) shown)"
+            fail "timed out after 30 s waiting for $wanted of the program's menus on the screen ($(menus_shown) shown); the pointer at $(xdotool getmouselocation), the focus in $(xdotool getwindowfocus); the program's windows: $(program_windows)"
         sleep 0.05
     done
 }
@@ -265,6 +272,27 @@ click_control() { # NAME [button]: in the middle of the control the layout names
     local x y
     read -r x y < <(layout_middle "$1") || fail "no control $1 to click"
     click_at "$x" "$y" "${2:-}"
+}
+
+# Opens a control's context menu as a person does: presses the right button over it and lets
+# go once the menu is on the screen. On a loaded machine the menu has been seen to close again
+# as it opened, the toolkit's pointer grab just taken (the program's input log shows the grab's
+# crossing, then the pointer back in the window); a person would press again, and so does this,
+# saying so, up to three times.
+open_context_menu() { # NAME
+    local x y attempt deadline
+    read -r x y < <(layout_middle "$1") || fail "no control $1 to click"
+    move_pointer $((client_x + $(scaled "$x"))) $((client_y + $(scaled "$y")))
+    for attempt in 1 2 3; do
+        xdotool mousedown 3
+        deadline=$((SECONDS + 10))
+        until menu_shown || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.05; done
+        menu_shown && break
+        xdotool mouseup 3
+        echo "note: the context menu of $1 did not stay open (press $attempt of 3)" >&2
+    done
+    wait_for_menu
+    xdotool mouseup 3
 }
 
 close_app() {

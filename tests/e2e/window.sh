@@ -52,8 +52,7 @@ expect_box 0080FF "after being covered"
 serve_selection clipboard '12 4AZ'
 xdotool windowactivate --sync "$wid"
 xdotool key --delay 30 End shift+Home
-click_control Edit1 3
-wait_for_menu
+open_context_menu Edit1
 xdotool key p
 expect_box 12000A "after pasting 12 4AZ"
 # Ctrl+V and Ctrl+X type control characters, which the field drops: with the whole text
@@ -87,8 +86,7 @@ window_gone '^Color' || fail "the drag opened the color dialog"
 
 # The context menu copies the code as CSS writes it: Copy As (Alt+A in the menu), its second
 # entry, rgb().
-click_control Edit1 3
-wait_for_menu
+open_context_menu Edit1
 xdotool key a
 wait_for_menu 2
 xdotool key Down Return
@@ -98,8 +96,7 @@ wait_until "rgb(0, 0, 255) on the clipboard" clipboard_is "rgb(0, 0, 255)"
 for pasted in "rgb(0, 128, 255)=0080FF" " hsl(120, 100%, 25%) =008000" "#f80=FF8800" "Tomato=FF6347"; do
     serve_selection clipboard "${pasted%=*}"
     xdotool key --delay 30 End shift+Home
-    click_control Edit1 3
-    wait_for_menu
+    open_context_menu Edit1
     xdotool key p
     expect_box "${pasted#*=}" "after pasting ${pasted%=*}"
 done
