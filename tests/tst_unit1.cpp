@@ -260,8 +260,7 @@ void tst_unit1::linksDrawTheirCaptionAloneWhenFocused() {
     for (TWEBLabel* link : {form.WEBLabel1, form.WEBLabel2}) {
         // The ring, a one-pixel pen on the label's edge, and a pixel of its antialiasing.
         const int ring = std::ceil(2 * window.ratio());
-        const QRect onScreen((QPointF(link->mapTo(&form, QPoint(0, 0))) * window.ratio()).toPoint(),
-                             (QSizeF(link->size()) * window.ratio()).toSize());
+        const QRect onScreen = window.onScreen(*link);
         const auto inside = [&] {
             return window.screenImage().copy(onScreen.adjusted(ring, ring, -ring, -ring));
         };

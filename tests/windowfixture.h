@@ -44,12 +44,15 @@ struct MainWindowFixture {
 
     qreal ratio() const { return form->devicePixelRatioF(); }
 
-    // The color box's area on the screen image, in device pixels.
-    QRect boxOnScreen() const {
-        const QRect box(form->PaintBox1->mapTo(form.get(), QPoint(0, 0)), form->PaintBox1->size());
-        return QRect((QPointF(box.topLeft()) * ratio()).toPoint(),
-                     (QSizeF(box.size()) * ratio()).toSize());
+    // A control's area on the screen image, in device pixels.
+    QRect onScreen(const QWidget& control) const {
+        const QRect area(control.mapTo(form.get(), QPoint(0, 0)), control.size());
+        return QRect((QPointF(area.topLeft()) * ratio()).toPoint(),
+                     (QSizeF(area.size()) * ratio()).toSize());
     }
+
+    // The color box's area on the screen image, in device pixels.
+    QRect boxOnScreen() const { return onScreen(*form->PaintBox1); }
 
     // The one color that fills the whole box, or an invalid color if it is not one color.
     QColor boxColor() const {

@@ -264,14 +264,15 @@ move_pointer() {
     [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$1 y:$2" ] || xdotool mousemove --sync "$1" "$2"
 }
 
-click_at() { # x y [button], client-area logical pixels
-    move_pointer $((client_x + $(scaled "$1"))) $((client_y + $(scaled "$2")))
-    xdotool click "${3:-1}"
-}
-click_control() { # NAME [button]: in the middle of the control the layout names
+# Moves the pointer to the middle of the control the layout names: point_at_control NAME.
+point_at_control() {
     local x y
     read -r x y < <(layout_middle "$1") || fail "no control $1 to click"
-    click_at "$x" "$y" "${2:-}"
+    move_pointer $((client_x + $(scaled "$x"))) $((client_y + $(scaled "$y")))
+}
+click_control() { # NAME [button]: in the middle of the control the layout names
+    point_at_control "$1"
+    xdotool click "${2:-1}"
 }
 
 # Opens a control's context menu as a person does: presses the right button over it and lets
@@ -280,9 +281,8 @@ click_control() { # NAME [button]: in the middle of the control the layout names
 # crossing, then the pointer back in the window); a person would press again, and so does this,
 # saying so, up to three times.
 open_context_menu() { # NAME
-    local x y attempt deadline
-    read -r x y < <(layout_middle "$1") || fail "no control $1 to click"
-    move_pointer $((client_x + $(scaled "$x"))) $((client_y + $(scaled "$y")))
+    local attempt deadline
+    point_at_control "$1"
     for attempt in 1 2 3; do
         xdotool mousedown 3
         deadline=$((SECONDS + 10))
