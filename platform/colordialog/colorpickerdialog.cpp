@@ -165,8 +165,10 @@ ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget*
                     m_magnifier->hide();
                 const bool taken = color && color->isValid();
                 selectRgb(taken ? *color : m_beforePicking);
-                m_announcer->say(taken ? tr("Picked %1").arg(describeColor(*color))
-                                       : tr("Picking cancelled"));
+                const QString failure = m_screenPicker->failure();
+                m_announcer->say(taken               ? tr("Picked %1").arg(describeColor(*color))
+                                 : failure.isEmpty() ? tr("Picking cancelled")
+                                                     : failure);
             });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

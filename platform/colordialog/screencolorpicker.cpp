@@ -8,8 +8,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
+
+// How long the grab is tried for, as kGrabTries tries kGrabRetryMs apart.
+constexpr int kGrabRetryMs = 20;
+constexpr int kGrabTries = 150;
 
 // A Wayland session, whether the program runs there natively or through XWayland.
 bool waylandSession() {
@@ -20,7 +25,10 @@ bool waylandSession() {
 
 } // namespace
 
-ScreenColorPicker::ScreenColorPicker(QWidget* owner) : QObject(owner), m_owner(owner) {}
+ScreenColorPicker::ScreenColorPicker(QWidget* owner) : QObject(owner), m_owner(owner) {
+    m_grabRetry.setInterval(kGrabRetryMs);
+    connect(&m_grabRetry, &QTimer::timeout, this, &ScreenColorPicker::tryGrab);
+}
 
 ScreenColorPicker::Method ScreenColorPicker::method() {
     if (waylandSession())
@@ -47,8 +55,33 @@ void ScreenColorPicker::start() {
 }
 
 void ScreenColorPicker::startGrab() {
-    // The grab keeps the picking click from reaching the window under the pointer.
+    // Keys that come before the grab is held are picking's too: Escape gives up, not the dialog.
     m_owner->installEventFilter(this);
+    m_grabTries = 0;
+    tryGrab();
+    if (m_picking && !m_grabbed)
+        m_grabRetry.start();
+}
+
+void ScreenColorPicker::tryGrab() {
+    QWindow* window = m_owner->window()->windowHandle();
+    const bool held =
+        window && window->setKeyboardGrabEnabled(true) && window->setMouseGrabEnabled(true);
+    if (!held) {
+        if (window)
+            window->setKeyboardGrabEnabled(false);
+        if (++m_grabTries < kGrabTries)
+            return;
+        m_grabRetry.stop();
+        m_failure = tr("another program holds the pointer or the keyboard");
+        finish(std::nullopt);
+        return;
+    }
+    m_grabRetry.stop();
+    m_grabbed = true;
+    // The widget's own grab on top of its window's: it brings the cross and keeps the events
+    // with the owner, not with the widget under the pointer. The grab keeps the picking click
+    // from reaching the window under the pointer.
     m_owner->grabMouse(Qt::CrossCursor);
     m_owner->grabKeyboard();
     m_ownerTracksMouse = m_owner->hasMouseTracking();
@@ -71,11 +104,13 @@ void ScreenColorPicker::startPortal() {
 void ScreenColorPicker::finish(std::optional<QColor> color) {
     if (!m_picking)
         return;
-    if (m_owner && m_owner->mouseGrabber() == m_owner) {
+    m_grabRetry.stop();
+    if (m_grabbed && m_owner) {
         m_owner->releaseMouse();
         m_owner->releaseKeyboard();
         m_owner->setMouseTracking(m_ownerTracksMouse);
     }
+    m_grabbed = false;
     m_picking = false;
     if (m_owner && !m_swallowRelease)
         m_owner->removeEventFilter(this);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <optional>
 
@@ -11,10 +12,14 @@ class PortalColorPicker;
 class QWidget;
 
 // Takes a color from anywhere on the screen. On an X11 desktop the pointer becomes a cross over
-// a grab held by `owner`: moving reports the device pixel under the pointer's hot spot and the
-// pixels around it, a left click, Enter or Space takes it, the arrow keys move the pointer by
-// one device pixel (ten with Shift), Escape or a right click gives up. In a Wayland session,
-// where a program cannot read what other windows show (not even through XWayland), the
+// a grab held by `owner`'s window, which must be mapped (it need not be on the screen); nothing
+// is magnified until the grab is held, so whatever shows the magnified pixels takes input from
+// its first frame. Another program may hold the pointer or keyboard for a moment (a desktop
+// that started the program from a shortcut, until its keys are let go): the grab is tried
+// again for a few seconds, then picking fails. Moving reports the device pixel under the pointer's
+// hot spot and the pixels around it, a left click, Enter or Space takes it, the arrow keys move the
+// pointer by one device pixel (ten with Shift), Escape or a right click gives up. In a Wayland
+// session, where a program cannot read what other windows show (not even through XWayland), the
 // desktop's color-picking portal does the picking, and Escape gives it up.
 class ScreenColorPicker : public QObject {
     Q_OBJECT
@@ -31,7 +36,8 @@ public:
     static bool available() { return method() != Method::None; }
 
     void start();
-    // Why the last pick gave no color when the portal refused or failed; empty otherwise.
+    // Why the last pick gave no color when the grab could not be had or the portal refused or
+    // failed; empty when a color was taken or the user gave up.
     QString failure() const { return m_failure; }
 
 signals:
@@ -46,6 +52,7 @@ protected:
 
 private:
     void startGrab();
+    void tryGrab();
     void startPortal();
     void finish(std::optional<QColor> color);
     void showUnderPointer();
@@ -55,6 +62,9 @@ private:
     QPointer<QWidget> m_owner;
     QPointer<PortalColorPicker> m_portal;
     QString m_failure;
+    QTimer m_grabRetry;
+    int m_grabTries = 0;
+    bool m_grabbed = false;
     bool m_picking = false;
     bool m_swallowRelease = false;
     bool m_ownerTracksMouse = false;

@@ -16,10 +16,6 @@ namespace {
 // around it, so that the window never shows in its own view.
 constexpr int kGap = 16;
 static_assert(kGap > Magnifier::kSpan / 2);
-// How long the grab is tried for: a desktop that started the program from a keyboard shortcut
-// may hold the keyboard until the shortcut's keys are let go.
-constexpr int kGrabRetryMs = 20;
-constexpr int kGrabTries = 150;
 
 QSize toDevice(const QSize& size, qreal ratio) {
     return {int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio))};
@@ -33,8 +29,6 @@ ScreenPickWindow::ScreenPickWindow(QWidget* parent)
       m_picker(new ScreenColorPicker(this)), m_magnifier(new Magnifier(this)) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(m_magnifier->sizeHint());
-    m_grabRetry.setInterval(kGrabRetryMs);
-    connect(&m_grabRetry, &QTimer::timeout, this, &ScreenPickWindow::startGrab);
     connect(m_picker, &ScreenColorPicker::magnified, this, [this](const QImage& around) {
         m_magnifier->setPixels(around);
         follow();
@@ -54,32 +48,16 @@ void ScreenPickWindow::start() {
     case ScreenColorPicker::Method::Portal:
         m_picker->start();
         break;
-    case ScreenColorPicker::Method::X11Grab:
-        follow();
+    case ScreenColorPicker::Method::X11Grab: {
+        // The grab needs a mapped window; off the screen, nobody sees a window that would not
+        // yet take the keys and clicks of picking. The first magnified pixels bring it over.
+        const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+        move(desktop.topLeft() - QPoint(2 * width(), 2 * height()));
         show();
-        m_grabTries = 0;
-        m_grabRetry.start();
+        m_picker->start();
         break;
     }
-}
-
-void ScreenPickWindow::startGrab() {
-    // The grab needs the window on the screen, and another program may hold it for a moment.
-    QWindow* window = windowHandle();
-    const bool grabbed = window && window->isExposed() && window->setKeyboardGrabEnabled(true) &&
-                         window->setMouseGrabEnabled(true);
-    if (!grabbed) {
-        if (window)
-            window->setKeyboardGrabEnabled(false);
-        if (++m_grabTries < kGrabTries)
-            return;
-        m_grabRetry.stop();
-        m_failure = tr("another program holds the pointer or the keyboard");
-        finish(std::nullopt);
-        return;
     }
-    m_grabRetry.stop();
-    m_picker->start();
 }
 
 QRect ScreenPickWindow::placeBeside(const QPoint& pointer, const QSize& size, const QRect& screen,

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QRect>
-#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -15,8 +14,10 @@ class ScreenColorPicker;
 // and holds the grab, so the keys and clicks of picking come to it (the same as the color
 // dialog's picking: arrow keys one device pixel, Shift ten; a left click, Enter or Space takes
 // the pixel, Escape or a right click gives up). It keeps off the pixels it shows, moving to
-// the other side of the pointer near an edge of the screen. In a Wayland session the desktop's
-// portal picks, and the window is never shown. It finishes once.
+// the other side of the pointer near an edge of the screen. It is mapped off the screen first
+// and comes beside the pointer only once the grab is held, so a key or click at its first frame
+// is never lost to another window. In a Wayland session the desktop's portal picks, and the
+// window is never shown. It finishes once.
 class ScreenPickWindow : public QWidget {
     Q_OBJECT
 
@@ -38,14 +39,11 @@ signals:
     void finished(std::optional<QColor> color);
 
 private:
-    void startGrab();
     void follow();
     void finish(std::optional<QColor> color);
 
     ScreenColorPicker* m_picker;
     Magnifier* m_magnifier;
-    QTimer m_grabRetry;
-    int m_grabTries = 0;
     QString m_failure;
     bool m_done = false;
 };

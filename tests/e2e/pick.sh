@@ -5,7 +5,8 @@
 # the pointer as the pattern has it, at any scale, in the notation asked for; the magnifier's
 # window shows it first, beside the pointer and never over the pixels it shows, also near the
 # screen's edges; the arrow keys move by one device pixel, ten with Shift; Escape and a right
-# click print nothing and end with status 1. With --copy the text stays on the clipboard after
+# click print nothing and end with status 1. The magnifier takes input from its first frame: a
+# key or click the moment it comes on the screen does what it does later. With --copy the text stays on the clipboard after
 # the program has ended, until another program takes it. Then, at scale 1, in weston with a
 # stand-in portal: the portal picks, and a refusal ends with status 1 and one line on stderr.
 source "$(dirname "$0")/lib.sh"
@@ -45,18 +46,23 @@ start_pick() {
     ) | cat >"$pick_log.out" &
     pick_pid=$!
     wait_until "tessaro --pick $* to start" test -s "$pick_log.pid"
-    program_pid=$(cat "$pick_log.pid")
+    program=$(process_identity "$(cat "$pick_log.pid")")
 }
 # A pick still waiting when the test fails would hold the grab, and the test's output open.
-program_pid=""
-end_pick() { [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true; }
+program=""
+end_pick() { [ -z "$program" ] || signal_process "$program"; }
 on_exit end_pick
-# The program's pid inside the pipeline, and its visible window (the magnifier's).
+# Whether the magnifier's window is on the screen, as a person sees it come: mapped and within
+# the screen's bounds (the program may map it elsewhere first). Sets pick_window to its id.
 pick_window_shown() {
     local id
     pick_window=""
     for id in $(xwininfo -root -children | awk '/\("tessaro" "tessaro"\)/ {print $1}'); do
-        xwininfo -id "$id" | grep -q 'Map State: IsViewable' && pick_window=$id
+        xwininfo -id "$id" | grep -q 'Map State: IsViewable' || continue
+        read -r window_x window_y window_width window_height < <(window_geometry "$id")
+        [ $((window_x + window_width)) -gt 0 ] && [ "$window_x" -lt "$screen_width" ] &&
+            [ $((window_y + window_height)) -gt 0 ] && [ "$window_y" -lt "$screen_height" ] &&
+            pick_window=$id
     done
     [ -n "$pick_window" ]
 }
@@ -78,13 +84,8 @@ window_keeps_off() {
     [ $((window_x + window_width)) -le $(($1 - 5)) ] || [ "$window_x" -gt $(($1 + 5)) ] ||
         [ $((window_y + window_height)) -le $(($2 - 5)) ] || [ "$window_y" -gt $(($2 + 5)) ]
 }
-# Whether the magnifier shows the pattern's pixel at (x, y); a pointer that moved before the
-# grab began sends no motion to the picker, so the pointer is nudged away and back.
-magnifier_shows() {
-    [ "$(magnified_pixel)" = "$(pattern_color "$1" "$2")" ] && return 0
-    xdotool mousemove_relative 1 0 mousemove $((pattern_x + $1)) $((pattern_y + $2))
-    return 1
-}
+# Whether the magnifier shows the pattern's pixel at (x, y).
+magnifier_shows() { [ "$(magnified_pixel)" = "$(pattern_color "$1" "$2")" ]; }
 pointer_at() { [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$((pattern_x + $1)) y:$((pattern_y + $2))" ]; }
 
 # Starts picking with the pointer over the pattern's pixel (x, y): pick_over X Y ARGS...
@@ -116,6 +117,25 @@ expect_pick() {
     fi
     [ ! -s "$pick_log.err" ] || fail "tessaro --pick wrote on stderr $what: $(cat "$pick_log.err")"
 }
+
+# Input at the magnifier's first frame: Escape, a click and Enter pressed the moment the window
+# comes on the screen do what they do later. Each pick starts with the pointer in its place, so
+# the first frame already shows the pixel under it.
+first_frame=0
+for _ in $(seq "${PICK_FIRST_FRAME_REPEATS:-3}"); do
+    for input in Escape click Return; do
+        move_pointer $((pattern_x + 41)) $((pattern_y + 40))
+        start_pick
+        wait_for_helper "the magnifier's window of tessaro --pick on the screen" "$pick_pid" \
+            "$pick_log.err" pick_window_shown
+        case $input in
+            Escape) xdotool key Escape && expect_pick 1 "" "after Escape at the magnifier's first frame" ;;
+            click) xdotool click 1 && expect_pick 0 FFFF00 "after a click at the magnifier's first frame" ;;
+            Return) xdotool key Return && expect_pick 0 FFFF00 "after Enter at the magnifier's first frame" ;;
+        esac
+        first_frame=$((first_frame + 1))
+    done
+done
 
 # Exact picks at one-pixel detail, by a left click, with the code printed.
 exact=0
@@ -192,11 +212,12 @@ expect_pick 0 "#00FF7F" "(--format hex --copy)"
     fail "after tessaro --pick --copy ended the clipboard holds '$(xclip -selection clipboard -o 2>&1)'"
 keeper=$(process_running "$TESSARO" --keep-clipboard "#00FF7F" || true)
 [ -n "$keeper" ] || fail "no copy of the program in the background keeps the clipboard"
-on_exit "kill $keeper 2>/dev/null"
+on_exit "signal_process $(process_identity "$keeper")"
 serve_selection clipboard "taken over"
 wait_until "the background copy to end once another program took the clipboard" \
     test ! -e "/proc/$keeper"
 
+echo "pick: $first_frame picks ended right with input at the magnifier's first frame"
 echo "pick: $exact of $exact exact picks right at scale $scale; notations, keys, giving up, edges and --copy right"
 [ "$scale" = 1 ] || { expect_home_untouched; exit 0; }
 

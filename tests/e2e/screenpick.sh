@@ -4,7 +4,8 @@
 # colors. Each pick, by the mouse or by the arrow keys, is the device pixel under the pointer as
 # the test reads it from the screen, at any scale, and the magnifier's middle square shows it
 # first; Escape and a right click give up and keep the selection from before; picking never
-# accepts the dialog.
+# accepts the dialog. Every click and key here comes the moment the magnifier shows: picking has
+# the pointer and keys from its first frame.
 source "$(dirname "$0")/lib.sh"
 require xdotool awk cut head dirname
 isolate_home
@@ -22,23 +23,18 @@ locate_window
 magnified_pixel() {
     screen_pixel $((dialog_x + $(scaled 53))) $((dialog_y + $(scaled 53)))
 }
-# Whether picking shows the pixel at (x, y); a pointer that moved before the grab began sends
-# no motion to the picker, so the pointer is nudged away and back.
-magnifier_shows() {
-    local want
-    want=$(screen_pixel "$1" "$2")
-    [ "$(magnified_pixel)" = "$want" ] && return 0
-    xdotool mousemove_relative 1 0 mousemove "$1" "$2"
-    return 1
-}
+# Whether the magnifier shows RRGGBB in its middle.
+magnifier_shows() { [ "$(magnified_pixel)" = "$1" ]; }
 
-# Starts picking and brings the pointer to device position (x, y), pattern-relative.
+# Brings the pointer to device position (x, y), pattern-relative, and starts picking there; the
+# magnifier's first frame shows that pixel, and from then on picking has the pointer and keys.
+# Sets expected to the pixel's color, read before picking so that the wait is one look a time.
 pick_over() {
     local x=$((pattern_x + $1)) y=$((pattern_y + $2))
-    xdotool key alt+p
     move_pointer "$x" "$y"
-    wait_until "the magnifier to show the pixel at $1,$2" magnifier_shows "$x" "$y"
     expected=$(screen_pixel "$x" "$y")
+    xdotool key alt+p
+    wait_until "the magnifier to show the pixel at $1,$2 ($expected)" magnifier_shows "$expected"
 }
 
 accept_dialog() {
