@@ -29,12 +29,23 @@ run_exit_actions() {
 }
 trap run_exit_actions EXIT
 
-helper_pids=()
+# A process as PID:START (its start time since boot): once a process has ended, the system gives
+# its pid to the next one, which may be another test's X server. A test never signals that one.
+process_identity() { echo "$1:$(start_time "$1")"; }
+start_time() { sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f20; }
+# Signals a process named by its identity if it still runs: signal_process IDENTITY [SIGNAL].
+signal_process() {
+    local pid=${1%%:*}
+    [ -n "${1#*:}" ] && [ "$(start_time "$pid")" = "${1#*:}" ] || return 0
+    kill -"${2:-TERM}" "$pid" 2>/dev/null || true
+}
+
+helper_ids=()
 stop_helpers() {
-    local pid
-    for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${helper_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    helper_pids=()
+    local id
+    for id in "${helper_ids[@]}"; do signal_process "$id"; done
+    for id in "${helper_ids[@]}"; do wait "${id%%:*}" 2>/dev/null || true; done
+    helper_ids=()
 }
 on_exit stop_helpers
 
@@ -66,7 +77,7 @@ start_helper() {
     helper_log=$(new_log "$name")
     "$@" >"$helper_log" 2>&1 &
     helper_pid=$!
-    helper_pids+=("$helper_pid")
+    helper_ids+=("$(process_identity "$helper_pid")")
 }
 
 # Runs COMMAND every 0.1 s until it succeeds: wait_for_helper WHAT PID LOG COMMAND... Fails at
@@ -139,6 +150,11 @@ start_session_bus() {
 # $logs first.
 start_desktop() {
     rm -rf "$logs"
+    open_desktop
+}
+
+# The same desktop, its helpers' logs added to $logs as it is.
+open_desktop() {
     mkdir -p "$logs"
     start_x_server 1920x1200
     # A session bus of its own, as a desktop session has, so that nothing starts one on demand.

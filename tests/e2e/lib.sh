@@ -1,8 +1,8 @@
-# Helpers for end-to-end tests: the real binary in the X server that scripts/test started,
-# driven with xdotool and read back from screenshots.
+# Helpers for end-to-end tests: the real binary in a desktop of the test's own (an X server, a
+# window manager and a session bus), driven with xdotool and read back from screenshots. Each
+# test has its own, so that tests can run side by side: none sees another's windows, pointer,
+# focus or clipboard.
 set -euo pipefail
-
-[ -n "${DISPLAY:-}" ] || { echo "e2e: no DISPLAY; run the tests through scripts/test" >&2; exit 1; }
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/desktop.sh"
 require xdotool xwininfo xprop wmctrl xclip xlogo import convert display
@@ -16,6 +16,7 @@ if [ -n "${TEST_LOGS:-}" ]; then
 elif [ -z "${logs:-}" ]; then
     logs="$work/logs"
 fi
+open_desktop
 app_pid=""
 end_test() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
