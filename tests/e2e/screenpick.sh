@@ -6,7 +6,7 @@
 # first; Escape and a right click give up and keep the selection from before; picking never
 # accepts the dialog.
 source "$(dirname "$0")/lib.sh"
-require xdotool awk cut head dirname
+require xdotool
 isolate_home
 scale=${QT_SCALE_FACTOR:-${QT_SCREEN_SCALE_FACTORS:-1}}
 
