@@ -9,7 +9,7 @@
 [ -z "${desktop_sh_loaded:-}" ] || return 0
 desktop_sh_loaded=1
 source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
-require Xvfb openbox xprop dbus-daemon dbus-send at-spi-bus-launcher env grep mkdir mktemp head tail sleep rm chmod dirname
+require Xvfb openbox xprop dbus-daemon dbus-send at-spi-bus-launcher
 
 # Seconds a helper may take to come up; a loaded machine has been seen to need more than ten.
 helper_wait=${TESSARO_HELPER_WAIT:-60}

@@ -6,7 +6,7 @@ build="$repo/build"
 # What the scripts run is checked once install_missing_packages has brought it.
 require_deferred=1
 source "$repo/scripts/require.sh"
-require apt-get dpkg-query grep id cmake nproc mkdir cat basename dirname
+require cmake
 
 # Seconds apt-get waits for another package manager (a desktop's updater, say) to finish.
 apt_lock_wait=600

@@ -1,4 +1,5 @@
-# require PROGRAM...: the programs the calling file runs, stated in one line near its top.
+# require PROGRAM...: the programs the calling file runs beyond what every Debian system has
+# (tests/package/listed_programs.sh says which those are), stated in one line near its top.
 # Fails at once when one is missing, naming the package that brings it (scripts/programs.txt),
 # so that a test on a machine without it says what to install instead of failing halfway.
 # tests/package/listed_programs.sh reads these lines and checks each program against the

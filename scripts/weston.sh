@@ -3,7 +3,7 @@
 # (the caller removes it), starts weston there and waits for SOCKET. Sets $weston_pid and
 # $weston_log. A library of its own, so that only the scripts that start weston require it.
 source "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
-require weston env mkdir chmod dirname
+require weston
 
 start_weston() {
     local runtime=$1 socket=$2

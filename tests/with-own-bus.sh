@@ -6,7 +6,6 @@ set -euo pipefail
 [ -n "${TEST_LOGS:-}" ] || { echo "with-own-bus.sh: set TEST_LOGS to a folder for the logs" >&2; exit 2; }
 logs=$TEST_LOGS
 source "$(dirname "$0")/../scripts/desktop.sh"
-require rm mkdir dirname
 rm -rf "$logs"
 mkdir -p "$logs"
 start_session_bus

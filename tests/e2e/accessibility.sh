@@ -5,7 +5,7 @@
 # OK, the code and the box's description, a link), reads the code field at every offset and
 # edits it, then goes through the color dialog by keyboard, checking what it tells.
 source "$(dirname "$0")/lib.sh"
-require python3 cat dirname
+require python3
 isolate_home
 
 stub_opener

@@ -4,7 +4,6 @@
 # states and texts they read (offscreen, Qt sends no events). $TST_COLORDIALOG is the test
 # program.
 source "$(dirname "$0")/lib.sh"
-require dirname
 isolate_home
 ensure_runtime_dir
 start_accessibility_bus

@@ -30,7 +30,7 @@ def require(*programs):
         sys.exit(1)
 
 
-require("bash", "xdotool")
+require("xdotool")
 
 import gi  # noqa: E402
 

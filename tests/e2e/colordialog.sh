@@ -2,7 +2,7 @@
 # The real color dialog: opened by a click on the box, modal, driven by keyboard, accepted
 # and cancelled; and a run that writes nothing to the home or XDG folders.
 source "$(dirname "$0")/lib.sh"
-require xdotool xprop wmctrl grep cat dirname
+require xdotool xprop wmctrl
 isolate_home
 scale=${QT_SCALE_FACTOR:-1}
 

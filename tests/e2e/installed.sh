@@ -2,7 +2,7 @@
 # The Debian package: built with CPack, installed on this machine, its files where a desktop
 # looks for them, the installed program's window on the screen; removed again afterwards.
 source "$(dirname "$0")/lib.sh"
-require cpack dpkg-deb apt-get identify desktop-file-validate id ls grep cat dirname
+require cpack identify desktop-file-validate
 [ "$(id -u)" -eq 0 ] || fail "installing the package needs root"
 
 cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||

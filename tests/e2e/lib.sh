@@ -6,7 +6,6 @@ set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/desktop.sh"
 require xdotool xwininfo xprop wmctrl xclip xlogo import convert display
-require awk sed grep cut wc seq find timeout tail head cmp touch sleep chmod mkdir mktemp rm sh dirname
 work=$(mktemp -d)
 # The test's folder: the logs of every helper it starts, kept after the test for a look.
 if [ -n "${TEST_LOGS:-}" ]; then

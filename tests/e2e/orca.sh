@@ -4,7 +4,7 @@
 # what Orca says after each checked. The whole of what Orca said is printed step by step.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/speech.sh"
-require xdotool grep cut sed wc cat dirname
+require xdotool
 ensure_runtime_dir
 isolate_home
 stub_opener

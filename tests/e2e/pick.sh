@@ -11,7 +11,7 @@
 # stand-in portal: the portal picks, and a refusal ends with status 1 and one line on stderr.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/../../scripts/weston.sh"
-require xdotool xwininfo xclip weston awk grep cut head tail tr wc cat rm mkdir chmod id env timeout dirname
+require xdotool xwininfo xclip weston
 isolate_home
 scale=${QT_SCALE_FACTOR:-${QT_SCREEN_SCALE_FACTORS:-1}}
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE

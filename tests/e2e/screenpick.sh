@@ -7,7 +7,7 @@
 # accepts the dialog. Every click and key here comes the moment the magnifier shows: picking has
 # the pointer and keys from its first frame.
 source "$(dirname "$0")/lib.sh"
-require xdotool awk cut head dirname
+require xdotool
 isolate_home
 scale=${QT_SCALE_FACTOR:-${QT_SCREEN_SCALE_FACTORS:-1}}
 

@@ -7,7 +7,7 @@
 # AT-SPI, as no input can be injected into a headless weston.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/../../scripts/weston.sh"
-require weston weston-screenshooter convert awk sed grep python3 env mkdir chmod mv rm cat dirname
+require weston weston-screenshooter convert python3
 isolate_home
 scale=${WESTON_SCALE:-1}
 

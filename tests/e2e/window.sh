@@ -2,7 +2,7 @@
 # The window as a user meets it: title, size hints, position, the white box, repainting after
 # minimize and cover, typing a code, a context-menu paste, the two links, and closing.
 source "$(dirname "$0")/lib.sh"
-require xdotool xprop xclip grep cat dirname
+require xdotool xprop xclip
 isolate_home
 scale=${QT_SCALE_FACTOR:-1}
 

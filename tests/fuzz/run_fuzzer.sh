@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for a bounded time, from the kept seeds, into a corpus of its own that
 # is thrown away afterwards: run_fuzzer.sh TARGET SECONDS SEEDS
-source "$(dirname "$0")/../../scripts/require.sh"
-require mktemp rm dirname
 corpus=$(mktemp -d)
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 "$1" -max_total_time="$2" -timeout=10 -print_final_stats=1 "$corpus" "$3"

@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # Every program that the scripts, the end-to-end tests and the CTest commands run comes from a
 # package that a fresh machine gets: one listed in scripts/packages.txt, a direct dependency of
-# a listed one, or an essential package. Each script names what it runs in its require line
-# (scripts/require.sh; require(...) in Python); scripts/programs.txt says which package holds
-# each program, and a program it does not know fails as loudly as an unlisted package. As a
-# cross-check, a program that programs.txt knows, written as a command outside quotes in a
+# a listed one, or one every Debian system has. Each script names what it runs in its require
+# line (scripts/require.sh; require(...) in Python); scripts/programs.txt says which package
+# holds each program, and a program it does not know fails as loudly as an unlisted package. As
+# a cross-check, a program that programs.txt knows, written as a command outside quotes in a
 # script that does not require it, fails too; one that programs.txt does not know, or that is
 # run from inside quotes, is not seen there.
+#
+# The rule for what every Debian system has: a package that dpkg marks Essential: yes or
+# Priority: required. That is what debootstrap's smallest system (minbase) and Debian's container
+# images hold: coreutils, grep, sed, findutils, diffutils, bash, dash, dpkg, debianutils,
+# util-linux, tar, gzip, hostname, perl-base, ncurses-bin and the other essential ones, and apt
+# and mawk (so awk), which are Priority required without being essential. Their programs are
+# stated nowhere, so that a require line shows what a script needs beyond the base system: a
+# require line or programs.txt naming one fails.
 # Usage: listed_programs.sh [BUILD_DIR]   (with a build folder, its CTest commands are read too)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-}
 source "$repo/scripts/require.sh"
-require ctest dpkg-query readlink awk grep sed sort tr ls dirname
+require ctest
 
 cd "$repo"
 mapfile -t files < <(ls .ci/run scripts/* tests/*.sh tests/e2e/*.sh tests/e2e/*.py tests/package/*.sh \
@@ -104,11 +112,12 @@ while read -r where program; do
     [ -n "${first_user[$program]:-}" ] || first_user[$program]=$where
 done <<<"$uses"
 
-# Which packages are essential, and which package owns each program in the system folders,
-# each asked of dpkg once for all programs.
-declare -A essential owners path_of
-while read -r package flag; do essential[$package]=$flag; done < <(
-    dpkg-query -W -f='${Package} ${Essential}\n' "${holder[@]}" 2>/dev/null || true)
+# Which packages every Debian system has (the rule above), and which package owns each program
+# in the system folders, each asked of dpkg once for all programs.
+declare -A base owners path_of
+while read -r package flag priority; do
+    if [ "$flag" = yes ] || [ "$priority" = required ]; then base[$package]=1; fi
+done < <(dpkg-query -W -f='${Package} ${Essential} ${Priority}\n' 2>/dev/null || true)
 paths=()
 for program in "${!first_user[@]}"; do
     for dir in /usr/bin /bin /usr/sbin /sbin /usr/libexec; do
@@ -124,15 +133,40 @@ while IFS= read -r line; do
     [ -z "$program" ] || [[ "${owners[$program]:-}" == *" $packages "* ]] || owners[$program]+=" $packages "
 done < <(dpkg-query -S "${paths[@]}" 2>/dev/null || true)
 on_machine() { command -v "$1" >/dev/null || [ -e "/usr/libexec/$1" ]; }
+# The package every Debian system has that holds a program here, if one does.
+base_holder() {
+    local package
+    for package in ${owners[$1]:-}; do
+        [ -z "${base[${package%%:*}]:-}" ] || { echo "${package%%:*}"; return; }
+    done
+}
 
+# programs.txt lists no program of the base system, whether or not something requires it.
+for program in $(printf '%s\n' "${!holder[@]}" | sort); do
+    [ -z "${base[${holder[$program]}]:-}" ] || {
+        echo "FAIL: scripts/programs.txt lists '$program', from ${holder[$program]}, which every Debian system has (Essential or Priority required): state it nowhere, in programs.txt or a require line" >&2
+        status=1
+    }
+done
+
+checked=0
 for program in $(printf '%s\n' "${!first_user[@]}" | sort); do
     where=${first_user[$program]}
     package=${holder[$program]:-}
+    [ -z "$package" ] || [ -z "${base[$package]:-}" ] || continue # failed above
+    always=$(base_holder "$program")
+    if [ -z "$package" ] && [ -n "$always" ]; then
+        # A CTest command is no statement: it may run one (bash) freely.
+        [ "$where" = CTest ] && continue
+        echo "FAIL: $where requires '$program', which comes with $always, a package every Debian system has (Essential or Priority required): leave it out of the require line" >&2
+        status=1
+        continue
+    fi
+    checked=$((checked + 1))
     if [ -z "$package" ]; then
         echo "FAIL: $where runs '$program', which scripts/programs.txt does not know" >&2
         status=1
-    elif [[ "$listed" != *" $package "* && "$dependencies" != *" $package "* &&
-        "${essential[$package]:-}" != yes ]]; then
+    elif [[ "$listed" != *" $package "* && "$dependencies" != *" $package "* ]]; then
         echo "FAIL: $where runs '$program', which comes from the package $package; scripts/packages.txt does not list it" >&2
         status=1
     elif on_machine "$program" && [[ "${owners[$program]:-}" != *" $package "* ]]; then
@@ -152,5 +186,5 @@ if [ -n "$build" ]; then
 fi
 
 [ "$status" -eq 0 ] &&
-    echo "listed programs: ${#first_user[@]} programs required in ${#files[@]} files or run by CTest, each from a package a fresh machine gets"
+    echo "listed programs: $checked programs required in ${#files[@]} files or run by CTest, each from a package a fresh machine gets beyond the base system"
 exit "$status"

@@ -4,7 +4,7 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 source "$repo/scripts/require.sh"
-require identify grep sed sort wc dirname
+require identify
 status=0
 check() { # name [width height]
     local file="$repo/docs/screenshots/$1"
