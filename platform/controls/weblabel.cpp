@@ -2,6 +2,7 @@
 
 #include "accessiblecontrols.h"
 #include "activationkey.h"
+#include "colorvalue.h"
 #include "controlproperties.h"
 
 #include <QDesktopServices>
@@ -100,7 +101,7 @@ const ComponentClass& TWEBLabel::componentClass() {
             l.URL = url;
         });
         // The link keeps its font colour whatever the state, so LinkColor has nothing to change.
-        c.property<TWEBLabel>("LinkColor", [](TWEBLabel&, const ValueReader& v) { v.toColor(); });
+        c.property<TWEBLabel>("LinkColor", [](TWEBLabel&, const ValueReader& v) { readColor(v); });
         requireSetting(c, "RunDefaultBrowser", true);
         requireSetting(c, "UsePopup", false);
         requireSetting(c, "UseColorChange", false);

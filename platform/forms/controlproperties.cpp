@@ -1,5 +1,6 @@
 #include "controlproperties.h"
 
+#include "colorvalue.h"
 #include "fontmapping.h"
 #include "systemcolors.h"
 
@@ -75,7 +76,7 @@ void addFontProperties(ComponentClass& cls) {
     });
     cls.property<QWidget>("Font.Color", [](QWidget& w, const ValueReader& v) {
         QPalette palette = w.palette();
-        const QColor color = toQColor(v.toColor(), palette);
+        const QColor color = toQColor(readColor(v), palette);
         // Qt draws text in the role that contrasts with the background role (ButtonText on a
         // button face, Text on a field's base), so every text role gets the font's colour.
         for (const QPalette::ColorRole role :

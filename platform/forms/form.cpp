@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "colorvalue.h"
 #include "controlproperties.h"
 #include "formbuilder.h"
 #include "layouterror.h"
@@ -127,7 +128,7 @@ const ComponentClass& TForm::componentClass() {
                  {"biMaximize", Qt::WindowMaximizeButtonHint}});
         });
         c.property<TForm>("Color", [](TForm& f, const ValueReader& v) {
-            const TColor color = v.toColor();
+            const TColor color = readColor(v);
             if (const auto role = systemColorRole(color)) {
                 f.setBackgroundRole(*role);
             } else {

@@ -1,7 +1,5 @@
 #include "valuereader.h"
 
-#include "systemcolors.h"
-
 #include <limits>
 
 const LayoutValue& ValueReader::expect(LayoutValue::Kind kind, const char* what) const {
@@ -31,24 +29,4 @@ QString ValueReader::toIdentifier() const {
 
 QStringList ValueReader::toSet() const {
     return expect(LayoutValue::Kind::Set, "a [set]").items;
-}
-
-TColor ValueReader::toColor() const {
-    if (m_property.value.kind == LayoutValue::Kind::Number) {
-        const auto number = m_property.value.number;
-        if (number < 0 || number > 0xFFFFFFFF)
-            fail(QStringLiteral("%1 is out of range").arg(m_property.name));
-        if ((number & clSystemColor) && !systemColorRole(TColor(number)))
-            fail(QStringLiteral("%1 names no known system color").arg(m_property.name));
-        return TColor(number);
-    }
-    return toEnum<TColor>({{"clBlack", clBlack},
-                           {"clWhite", clWhite},
-                           {"clRed", clRed},
-                           {"clBlue", clBlue},
-                           {"clWindow", clWindow},
-                           {"clWindowText", clWindowText},
-                           {"clBtnFace", clBtnFace},
-                           {"clBtnShadow", clBtnShadow},
-                           {"clBtnHighlight", clBtnHighlight}});
 }

@@ -2,12 +2,12 @@
 
 #include "layouterror.h"
 #include "layoutvalue.h"
-#include "tcolor.h"
 
 #include <initializer_list>
 #include <utility>
 
 // Reads one property's value as the type its setter wants, failing with the property's line.
+// Knows no toolkit type: a color is read by readColor (colorvalue.h), beside the system colors.
 class ValueReader {
 public:
     ValueReader(const LayoutProperty& property, const QString& file)
@@ -18,7 +18,6 @@ public:
     QString toString() const;
     QString toIdentifier() const;
     QStringList toSet() const;
-    TColor toColor() const;
 
     template <class T> T toEnum(std::initializer_list<std::pair<const char*, T>> names) const {
         const QString name = toIdentifier();
@@ -44,6 +43,8 @@ public:
         }
         return flags;
     }
+
+    const LayoutProperty& property() const { return m_property; }
 
     [[noreturn]] void fail(const QString& message) const {
         throw LayoutError(m_file, m_property.line, message);

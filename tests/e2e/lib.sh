@@ -53,47 +53,17 @@ expect_home_untouched() {
 }
 
 # The main window's stored layout: the tests find its controls there, never in copies of its
-# numbers. read_layout rect NAME prints the control's x y width height in the window's client
-# area (logical pixels, its parents' Left and Top added); read_layout value OBJECT PROPERTY
-# prints what the layout stores. Either fails naming what the layout lacks.
+# numbers, read by the program's own layout reader (tools/layout_query, named by LAYOUT_QUERY).
+# layout_rect NAME prints the control's x y width height in the window's client area (logical
+# pixels, its parents' Left and Top added); layout_value OBJECT PROPERTY prints what the layout
+# stores. Either fails naming the file and what it lacks.
 layout_file="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/app/Unit1.layout"
-read_layout() {
-    awk -v mode="$1" -v want="$2" -v property="${3:-}" -v file="$layout_file" '
-        $1 == "object" || $1 == "inherited" || $1 == "inline" {
-            name[++depth] = $2; sub(/:$/, "", name[depth])
-            left[depth] = top[depth] = width[depth] = height[depth] = value[depth] = ""
-            next
-        }
-        $1 == "end" {
-            if (name[depth] == want) {
-                if (mode == "value") { if (value[depth] != "") { print value[depth]; found = 1 } }
-                else if (width[depth] != "" && height[depth] != "") {
-                    # The form itself (depth 1) is placed on the screen, not in its client area.
-                    for (d = 2; d <= depth; d++) { x += left[d]; y += top[d] }
-                    print x, y, width[depth], height[depth]; found = 1
-                }
-                exit
-            }
-            depth--; next
-        }
-        $2 == "=" {
-            v = $0; sub(/^[^=]*=[ \t]*/, "", v)
-            if ($1 == "Left") left[depth] = v
-            if ($1 == "Top") top[depth] = v
-            if ($1 == "Width") width[depth] = v
-            if ($1 == "Height") height[depth] = v
-            if ($1 == property) value[depth] = v
-        }
-        END {
-            if (!found) {
-                what = (mode == "value") ? want "." property : "control " want " with a size"
-                printf "FAIL: %s has no %s\n", file, what > "/dev/stderr"
-                exit 1
-            }
-        }' "$layout_file"
+[ -x "${LAYOUT_QUERY:-}" ] || {
+    echo "e2e: LAYOUT_QUERY names no built layout reader (build/tools/layout_query); run the tests through scripts/test" >&2
+    exit 1
 }
-layout_rect() { read_layout rect "$1"; }
-layout_value() { read_layout value "$1" "$2"; }
+layout_rect() { "$LAYOUT_QUERY" "$layout_file" rect "$1"; }
+layout_value() { "$LAYOUT_QUERY" "$layout_file" value "$1" "$2"; }
 # The middle of a control, as client-area x y in logical pixels.
 layout_middle() {
     local x y w h
