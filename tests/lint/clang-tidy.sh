@@ -6,7 +6,7 @@
 # BUILD/clang-tidy-passed/. Usage: clang-tidy.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/require.sh"
-require clang-tidy ninja python3 sha256sum xargs
+require clang-tidy ninja python3
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$1" && pwd)
 passed="$build/clang-tidy-passed"

@@ -23,7 +23,7 @@ source "$repo/scripts/require.sh"
 require ctest
 
 cd "$repo"
-mapfile -t files < <(ls .ci/run scripts/* tests/*.sh tests/e2e/*.sh tests/e2e/*.py tests/package/*.sh \
+mapfile -t files < <(ls .ci/run scripts/* tests/*.sh tests/e2e/*.sh tests/e2e/*.py tests/package/*.sh tests/lint/*.sh \
     tests/fuzz/*.sh | grep -v '\.txt$')
 
 # A file's code, line for line, with what reads as no command blanked: comments, and in shell
