@@ -120,6 +120,18 @@ const struct {
     {Qt::Key_1, Qt::ControlModifier, "1"},
 };
 
+// The window as every input finds it, and leaves it, with its posted events handled. libFuzzer
+// runs an input again when it ends with more blocks allocated than it began with, and scans the
+// whole heap for leaks when the second run does too: posted events never handled (each
+// announcement posts one) grew on every run and made every input pay for a scan.
+void startOver() {
+    QGuiApplication::clipboard()->clear();
+    form->Edit1->SetText(U"FFFFFF");
+    CurrentColor = clWhite;
+    form->PaintBox1Paint(nullptr);
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -135,10 +147,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TEdit* field = form->Edit1;
-    QGuiApplication::clipboard()->clear();
-    field->SetText(U"FFFFFF");
-    CurrentColor = clWhite;
-    form->PaintBox1Paint(nullptr);
+    startOver();
     bool onlyTyped = true;
     Input input(data, size);
     for (int step = 0; step < 64 && !input.done(); ++step) {
@@ -208,5 +217,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(QColor(shown) == toQColor(CurrentColor), "the box does not show CurrentColor");
         }
     }
+    startOver();
     return 0;
 }
