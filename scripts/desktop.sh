@@ -9,7 +9,7 @@
 [ -z "${desktop_sh_loaded:-}" ] || return 0
 desktop_sh_loaded=1
 source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
-require Xvfb openbox xprop dbus-daemon dbus-send at-spi-bus-launcher
+require Xvfb xdpyinfo openbox xprop dbus-daemon dbus-send at-spi-bus-launcher
 
 # Seconds a helper may take to come up; a loaded machine has been seen to need more than ten.
 helper_wait=${TESSARO_HELPER_WAIT:-60}
@@ -107,10 +107,15 @@ start_x_server() {
     local display_file
     mkdir -p "$logs"
     display_file=$(mktemp -p "$logs" xvfb-display.XXXX)
-    start_helper xvfb Xvfb -displayfd 4 -screen 0 "${1}x24" -nolisten tcp 4>"$display_file"
+    # -noreset: by default the server starts over when its last client leaves, and turns away
+    # whoever connects meanwhile (a window manager just after a first client, say).
+    start_helper xvfb Xvfb -displayfd 4 -screen 0 "${1}x24" -nolisten tcp -noreset 4>"$display_file"
     wait_for_helper "the X server (Xvfb) to start" "$helper_pid" "$helper_log" test -s "$display_file"
     export DISPLAY=":$(head -n1 "$display_file")"
+    wait_for_helper "the X server (Xvfb) on $DISPLAY to take a client" "$helper_pid" "$helper_log" \
+        x_server_answers
 }
+x_server_answers() { xdpyinfo >/dev/null 2>&1; }
 
 # A home of a helper's own, $logs/NAME-home.*, away from the folders a test checks for being
 # left empty: helper_home NAME sets helper_home_env to HOME and the XDG folders, for env.

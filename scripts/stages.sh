@@ -2,7 +2,7 @@
 # table says where the time went: each stage with its seconds and what it did, then the five
 # slowest tests of the CTest runs whose results are in $logs (ctest-STAGE.xml). Sourced by
 # scripts/test after lib.sh.
-require python3
+require python3 ctest
 
 stage_rows=()
 stage_open=""
@@ -47,21 +47,6 @@ print_stages() {
     echo
     echo "The five slowest tests:"
     echo
-    python3 - "$logs"/ctest-*.xml <<'PY'
-import os, sys, xml.etree.ElementTree as ET
-rows = []
-for path in sys.argv[1:]:
-    stage = os.path.basename(path)[len("ctest-"):-len(".xml")]
-    try:
-        cases = ET.parse(path).getroot().iter("testcase")
-    except ET.ParseError:
-        continue
-    for case in cases:
-        rows.append((float(case.get("time", 0)), case.get("name"), stage))
-print("| test | stage | seconds |")
-print("| --- | --- | ---: |")
-for seconds, name, stage in sorted(rows, reverse=True)[:5]:
-    print(f"| {name} | {stage} | {seconds:.1f} |")
-PY
+    python3 "$repo/scripts/slowest-tests.py" "$logs"/ctest-*.xml
 }
 on_exit print_stages

@@ -18,7 +18,7 @@ fi
 open_desktop
 app_pid=""
 end_test() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -z "$app_pid" ] || signal_process "$app_id"
     if [ -n "${home_isolated:-}" ] && [ "$exit_status" -eq 0 ]; then
         echo "FAIL: the test isolated HOME but never checked that it stayed empty (expect_home_untouched)" >&2
         exit_status=1
@@ -118,6 +118,7 @@ start_app() {
     app_log=$(new_log tessaro)
     "$TESSARO" "$@" >"$app_log" 2>&1 &
     app_pid=$!
+    app_id=$(process_identity "$app_pid")
     wait_for_window wid '^Tessaro$' "the main window"
     wait_until "the window manager to frame the window" window_settled "$wid"
     locate_window

@@ -34,7 +34,7 @@ start_speech() {
         'exec speech-dispatcher "$@" 2> >(grep --line-buffered -v "speechd: LINE here:")' speech-dispatcher \
         --run-single --timeout 0 --communication-method unix_socket --socket-path "$socket" \
         --config-dir "$speech_dir/config" --log-dir "$speech_dir" --pid-file "$work/speechd.pid"
-    speech_pid=$helper_pid speech_log=$helper_log
+    speech_pid=$helper_pid speech_log=$helper_log speech_id=${helper_ids[-1]}
     on_exit stop_speech
     wait_for_helper "the speech server (speech-dispatcher)" "$speech_pid" "$speech_log" test -S "$socket"
 }
@@ -42,8 +42,8 @@ start_speech() {
 # Asks the speech server to end, and ends it when it does not: one whose sound device failed has
 # been seen to outlive SIGTERM.
 stop_speech() {
-    kill "$speech_pid" 2>/dev/null || return 0
-    timeout 10 tail --pid="$speech_pid" -f /dev/null || kill -KILL "$speech_pid" 2>/dev/null
+    signal_process "$speech_id"
+    timeout 10 tail --pid="$speech_pid" -f /dev/null || signal_process "$speech_id" KILL
     wait "$speech_pid" 2>/dev/null || true
 }
 
@@ -70,7 +70,7 @@ start_orca() {
         GSETTINGS_BACKEND=memory orca --user-prefs "$settings" --debug-file "$orca_log"
     orca_pid=$helper_pid
     # Orca acts on SIGTERM only when an event wakes it, and has nothing to save here.
-    on_exit 'kill -KILL "$orca_pid" 2>/dev/null; wait "$orca_pid" 2>/dev/null || true'
+    on_exit "signal_process ${helper_ids[-1]} KILL; wait $orca_pid 2>/dev/null || true"
     wait_for_helper "the screen reader (Orca) to listen to the accessibility bus" "$orca_pid" \
         "$helper_log" grep -qs 'ORCA: Starting registry' "$orca_log"
     wait_for_helper "Orca's first words as sound in $speech_dir/audio.raw" "$speech_pid" "$speech_log" \

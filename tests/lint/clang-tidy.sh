@@ -15,36 +15,12 @@ mkdir -p "$passed"
 rm -rf "$out"
 mkdir -p "$out"
 
-# Each of the program's sources with its object file, from the compile database.
 # Each of the program's sources with its object file, from the compile database; the commands
 # without the build's precompiled headers (gcc's, which clang cannot read, and which would hide an
 # include a file lacks) go into a database of the lint's own.
 database="$build/clang-tidy-database"
 mkdir -p "$database"
-mapfile -t sources < <(python3 - "$build/compile_commands.json" "$repo" "$database" <<'PY'
-import json, re, shlex, sys
-source_database, repo, database = sys.argv[1:4]
-own = re.compile(re.escape(repo) + r"/(colorcodes|platform|app)/.+\.cpp$")
-entries = []
-for entry in json.load(open(source_database)):
-    if not own.match(entry["file"]):
-        continue
-    kept = [word for word in shlex.split(entry["command"]) if word != "-Winvalid-pch"]
-    cleaned = []
-    i = 0
-    while i < len(kept):
-        if kept[i] == "-include" and i + 1 < len(kept) and kept[i + 1].endswith("cmake_pch.hxx"):
-            i += 2
-            continue
-        cleaned.append(kept[i])
-        i += 1
-    command = shlex.join(cleaned)
-    entries.append(dict(entry, command=command))
-    obj = cleaned[cleaned.index("-o") + 1] if "-o" in cleaned else ""
-    print(entry["file"] + "\t" + obj + "\t" + command)
-json.dump(entries, open(database + "/compile_commands.json", "w"), indent=1)
-PY
-)
+mapfile -t sources < <(python3 "$(dirname "$0")/tidy-database.py" "$build/compile_commands.json" "$repo" "$database")
 [ ${#sources[@]} -gt 0 ] || { echo "clang-tidy.sh: no sources of the program in $build/compile_commands.json" >&2; exit 1; }
 
 setting="$(clang-tidy --version)$(cat "$repo/.clang-tidy")"
