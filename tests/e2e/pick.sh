@@ -137,6 +137,28 @@ for _ in $(seq "${PICK_FIRST_FRAME_REPEATS:-3}"); do
     done
 done
 
+# While another program holds the pointer and keyboard (here another pick, its window on the
+# screen), a pick tries for 3 s, says so in one line on stderr and ends with status 1; its window
+# never comes on the screen.
+move_pointer $((pattern_x + 41)) $((pattern_y + 40))
+start_pick
+wait_for_helper "the first pick's window on the screen" "$pick_pid" "$pick_log.err" pick_window_shown
+holder_pid=$pick_pid holder_log=$pick_log holder_window=$pick_window
+on_exit "signal_process $program"
+start_pick
+until [ -s "$pick_log.status" ]; do
+    ! pick_window_shown || [ "$pick_window" = "$holder_window" ] ||
+        fail "a second pick's window came on the screen while the first held the pointer"
+    sleep 0.05
+done
+wait "$pick_pid" || true
+[ "$(cat "$pick_log.status")" = 1 ] && [ ! -s "$pick_log.out" ] &&
+    [ "$(cat "$pick_log.err")" = "tessaro: another program holds the pointer or the keyboard" ] ||
+    fail "a pick while another held the pointer: status $(cat "$pick_log.status"), printed '$(cat "$pick_log.out")', stderr: $(cat "$pick_log.err")"
+pick_pid=$holder_pid pick_log=$holder_log
+xdotool key Escape
+expect_pick 1 "" "after Escape, the first pick once the second had given up"
+
 # Exact picks at one-pixel detail, by a left click, with the code printed.
 exact=0
 for point in "0 0" "1 0" "20 5" "21 5" "5 30" "40 40" "41 40" "63 63"; do
