@@ -125,6 +125,9 @@ std::optional<QColor> ScreenColorPicker::colorUnderPointer() {
 }
 
 void ScreenColorPicker::showUnderPointer() {
+    // Nothing is magnified before the grab is held: what shows, takes the input.
+    if (!m_grabbed)
+        return;
     const std::optional<QPoint> at = X11Screen::pointer();
     if (!at)
         return;
