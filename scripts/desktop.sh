@@ -158,8 +158,18 @@ start_desktop() {
     open_desktop
 }
 
+# What the user's own session tells programs about itself, which a test's desktop is not: Qt
+# takes its theme from these (on GNOME, Enter presses the focused button; another style draws
+# other pixels), and a Wayland session's would send picking to its portal.
+leave_user_session() {
+    unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION GNOME_DESKTOP_SESSION_ID \
+        KDE_FULL_SESSION KDE_SESSION_VERSION QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE \
+        QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
+}
+
 # The same desktop, its helpers' logs added to $logs as it is.
 open_desktop() {
+    leave_user_session
     mkdir -p "$logs"
     start_x_server 1920x1200
     # A session bus of its own, as a desktop session has, so that nothing starts one on demand.

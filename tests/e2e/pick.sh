@@ -14,7 +14,6 @@ source "$(dirname "$0")/../../scripts/weston.sh"
 require xdotool xwininfo xclip weston
 isolate_home
 scale=${QT_SCALE_FACTOR:-${QT_SCREEN_SCALE_FACTORS:-1}}
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 
 show_pattern
 [ "$(screen_pixel $((pattern_x + 40)) $((pattern_y + 40)))" = 0000FF ] ||
