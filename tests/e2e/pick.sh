@@ -6,9 +6,10 @@
 # window shows it first, beside the pointer and never over the pixels it shows, also near the
 # screen's edges; the arrow keys move by one device pixel, ten with Shift; Escape and a right
 # click print nothing and end with status 1. The magnifier takes input from its first frame: a
-# key or click the moment it comes on the screen does what it does later. With --copy the text stays on the clipboard after
-# the program has ended, until another program takes it. Then, at scale 1, in weston with a
-# stand-in portal: the portal picks, and a refusal ends with status 1 and one line on stderr.
+# key or click the moment it comes on the screen does what it does later. With --copy the text
+# stays on the clipboard after the program has ended, until another program takes it. Then, at
+# scale 1, in weston with a stand-in portal: the portal picks, and a refusal ends with status 1
+# and one line on stderr.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/../../scripts/weston.sh"
 require xdotool xwininfo xclip weston

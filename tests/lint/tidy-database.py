@@ -9,15 +9,17 @@ entries = []
 for entry in json.load(open(source_database)):
     if not own.match(entry["file"]):
         continue
-    kept = [word for word in shlex.split(entry["command"]) if word != "-Winvalid-pch"]
+    words = iter(shlex.split(entry["command"]))
     cleaned = []
-    i = 0
-    while i < len(kept):
-        if kept[i] == "-include" and i + 1 < len(kept) and kept[i + 1].endswith("cmake_pch.hxx"):
-            i += 2
+    for word in words:
+        if word == "-Winvalid-pch":
             continue
-        cleaned.append(kept[i])
-        i += 1
+        if word == "-include":
+            header = next(words)
+            if not header.endswith("cmake_pch.hxx"):
+                cleaned += [word, header]
+            continue
+        cleaned.append(word)
     command = shlex.join(cleaned)
     entries.append(dict(entry, command=command))
     obj = cleaned[cleaned.index("-o") + 1] if "-o" in cleaned else ""
