@@ -111,3 +111,59 @@ wait_for_speech() {
         sleep 0.1
     done
 }
+
+# Whether an utterance is Orca's echo of a key (a key's name, then a space), which comes with
+# every key pressed and is left out of what expect_speech compares.
+is_key_echo() { [[ $1 =~ ^[^\ ].*\ $ ]]; }
+
+# What Orca has said since the mark, without its key echoes.
+spoken_words() {
+    local line
+    while IFS= read -r line; do
+        is_key_echo "$line" || printf '%s\n' "$line"
+    done < <(spoken)
+}
+
+# Waits until Orca has said nothing new for $speech_rest seconds: once what a key made Orca say
+# has begun, the rest of it follows within that time.
+speech_rest=${SPEECH_REST:-1.5}
+wait_for_speech_rest() {
+    local count last=-1 quiet_since=$SECONDS
+    local deadline=$((SECONDS + speech_wait))
+    while :; do
+        count=$(spoken | wc -l)
+        if [ "$count" != "$last" ]; then
+            last=$count
+            quiet_since=$(date +%s.%N)
+        elif awk -v a="$(date +%s.%N)" -v b="$quiet_since" -v r="$speech_rest" 'BEGIN {exit !(a - b >= r)}'; then
+            return
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || fail "Orca did not fall silent within $speech_wait s ($1)"
+        sleep 0.1
+    done
+}
+
+# What Orca says for a step ($1), checked whole: waits for its first utterance to match the
+# first extended regular expression, then for Orca to fall silent, and fails unless what it said
+# since the mark (key echoes aside) is exactly one utterance for each expression, in order:
+# speech it should not have said (a doubled notification, the window's name after a menu item)
+# fails as surely as speech that never came.
+expect_speech() {
+    local what=$1
+    shift
+    wait_for_speech "$what" "$1"
+    wait_for_speech_rest "$what"
+    local -a said
+    mapfile -t said < <(spoken_words)
+    local ok=1 i
+    [ "${#said[@]}" -eq "$#" ] || ok=0
+    for ((i = 0; ok && i < $#; i++)); do
+        local pattern=${*:i+1:1}
+        grep -qE -- "$pattern" <<<"${said[i]}" || ok=0
+    done
+    if [ "$ok" -eq 0 ]; then
+        show_spoken "since the mark" >&2
+        printf '    expected, in order: %s\n' "$@" >&2
+        fail "Orca did not say just what was expected ($what)"
+    fi
+}
