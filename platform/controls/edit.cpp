@@ -207,6 +207,15 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // The toolkit opens the context menu for the Menu key only; Shift+F10 is the other key
+    // for it that desktops and screen reader users rely on.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+        contextMenuEvent(&menuEvent);
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         pasteFrom(QClipboard::Clipboard);
         event->accept();
@@ -334,20 +343,44 @@ QMenu* TEdit::createContextMenu() {
     return menu;
 }
 
+namespace {
+
+// Tells assistive tools that the keyboard is on the menu's current item.
+void tellCurrentItem(QMenu& menu) {
+    QAction* current = menu.activeAction();
+    if (!current || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(&menu, QAccessible::Focus);
+    focus.setChild(int(menu.actions().indexOf(current)));
+    QAccessible::updateAccessibility(&focus);
+}
+
+} // namespace
+
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Leaving a submenu (Left, Escape) puts the keyboard back on the item that opened it, which
+    // the toolkit does not tell assistive tools: a screen reader would say nothing.
+    for (QAction* action : menu->actions())
+        if (QMenu* submenu = action->menu())
+            connect(submenu, &QMenu::aboutToHide, menu, [menu] {
+                QTimer::singleShot(0, menu, [menu] {
+                    if (menu->isVisible())
+                        tellCurrentItem(*menu);
+                });
+            });
     menu->popup(event->globalPos());
     // Opened from the keyboard (the Menu key, Shift+F10), the menu starts on its first item, as
     // keyboard menus do: the item has focus, so a screen reader says where the user is.
-    // Once shown: showing it settles its current item by the pointer.
+    // Once shown: showing it settles its current item by the pointer. The menu moves there as
+    // its Down key does, which, unlike setActiveAction, opens no submenu by itself.
     if (event->reason() == QContextMenuEvent::Keyboard)
         QTimer::singleShot(0, menu, [menu] {
-            for (QAction* action : menu->actions())
-                if (action->isEnabled() && !action->isSeparator()) {
-                    menu->setActiveAction(action);
-                    break;
-                }
+            if (menu->activeAction())
+                return;
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu, &down);
         });
 }
 

@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "popupfocusreports.h"
+
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
@@ -40,6 +42,7 @@ private:
 
 TApplication::TApplication(int& argc, char** argv) : m_app(argc, argv) {
     Application = this;
+    installPopupFocusReports();
 }
 
 TApplication::~TApplication() {
