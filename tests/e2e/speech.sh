@@ -144,26 +144,38 @@ wait_for_speech_rest() {
 }
 
 # What Orca says for a step ($1), checked whole: waits for its first utterance to match the
-# first extended regular expression, then for Orca to fall silent, and fails unless what it said
-# since the mark (key echoes aside) is exactly one utterance for each expression, in order:
-# speech it should not have said (a doubled notification, the window's name after a menu item)
-# fails as surely as speech that never came.
+# first required extended regular expression, then for Orca to fall silent, and fails unless
+# what it said since the mark (key echoes aside) is exactly one utterance for each expression,
+# in order: speech it should not have said (a doubled notification, the window's name after a
+# menu item) fails as surely as speech that never came. An expression written after a '?' is
+# one utterance that Orca may or may not say there (the window's name as the focus comes back
+# to it from a menu that is gone, which depends on how soon Orca looks).
 expect_speech() {
     local what=$1
     shift
-    wait_for_speech "$what" "$1"
+    local pattern first=""
+    for pattern in "$@"; do
+        [[ $pattern == \?* ]] || { first=$pattern; break; }
+    done
+    wait_for_speech "$what" "${first:-.}"
     wait_for_speech_rest "$what"
     local -a said
     mapfile -t said < <(spoken_words)
-    local ok=1 i
-    [ "${#said[@]}" -eq "$#" ] || ok=0
-    for ((i = 0; ok && i < $#; i++)); do
-        local pattern=${*:i+1:1}
-        grep -qE -- "$pattern" <<<"${said[i]}" || ok=0
+    local ok=1 at=0
+    for pattern in "$@"; do
+        if [[ $pattern == \?* ]]; then
+            [ "$at" -lt "${#said[@]}" ] && grep -qE -- "${pattern#\?}" <<<"${said[at]}" && at=$((at + 1))
+        elif [ "$at" -lt "${#said[@]}" ] && grep -qE -- "$pattern" <<<"${said[at]}"; then
+            at=$((at + 1))
+        else
+            ok=0
+            break
+        fi
     done
+    [ "$at" -eq "${#said[@]}" ] || ok=0
     if [ "$ok" -eq 0 ]; then
         show_spoken "since the mark" >&2
-        printf '    expected, in order: %s\n' "$@" >&2
+        printf '    expected, in order (? may be missing): %s\n' "$@" >&2
         fail "Orca did not say just what was expected ($what)"
     fi
 }

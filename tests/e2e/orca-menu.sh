@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The field's context menu as a screen reader user works it, by keys alone, with the real Orca:
+# Shift+F10 and the Menu key open it on its first item, which is said, and nothing after it (the
+# window's name once came after every item); no submenu opens by itself; leaving a submenu
+# and leaving the menu are said; a paste through the menu is heard once. Each step's speech is
+# checked whole, so speech nobody expected fails too.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/speech.sh"
+require xdotool xclip
+ensure_runtime_dir
+isolate_home
+stub_opener
+start_accessibility_bus
+start_speech
+start_orca
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/orca-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+# The field's text as Orca reads the start code, FFFFFF.
+whites='^ ?(6 F characters|FFFFFF)\.?$'
+
+# Orca's own keys aside, one key and what it must make Orca say ($1 names the step).
+press() { # KEY WHAT PATTERN...
+    local key=$1 what=$2
+    shift 2
+    speech_mark
+    xdotool key "$key"
+    expect_speech "$what" "$@"
+}
+
+# How many of the program's menus are open ($1), waited for.
+menus_are() { [ "$(menus_shown)" -eq "$1" ]; }
+expect_menus() { wait_until "$1 of the program's menus on the screen ($2)" menus_are "$1"; }
+
+# Something to paste, so that Paste is enabled; nothing is selected, so the first enabled item
+# is Copy As, a submenu.
+serve_selection clipboard 336699
+speech_mark
+start_app
+wait_for_speech "the focused field at start" '^Html Color: text\.$'
+wait_for_speech "the field's code at start" "$whites"
+wait_for_speech_rest "the start"
+xdotool windowactivate --sync "$wid"
+xdotool key --delay 30 End
+
+press shift+F10 "Shift+F10 in the field" '^Copy As\.?$'
+expect_menus 1 "Shift+F10 opens no submenu by itself"
+press Down "Down from Copy As" '^Paste\.?$'
+press Up "Up back to Copy As" '^Copy As\.?$'
+press Right "Right into the Copy As submenu" '^#FFFFFF\.?$'
+expect_menus 2 "Right opens the submenu"
+press Left "Left out of the submenu" '^Copy As\.?$'
+expect_menus 1 "Left closes the submenu"
+press Escape "Escape from the menu" '?^Tessaro$' '^Html Color: text\.$' "$whites"
+expect_menus 0 "Escape closes the menu"
+
+press Menu "the Menu key in the field" '^Copy As\.?$'
+expect_menus 1 "the Menu key opens no submenu by itself"
+press Escape "Escape from the menu opened with the Menu key" '?^Tessaro$' '^Html Color: text\.$' "$whites"
+
+# With the code selected, the menu starts on Cut; Paste is three items down. The paste is heard
+# once: the field read as the focus comes back with the new code, then the new color.
+speech_mark
+xdotool key --delay 30 End shift+Home
+wait_for_speech "selecting the code" '^selected$'
+press Menu "the Menu key with the code selected" '^Cut\.?$'
+press Down "Down to Copy" '^Copy\.?$'
+press Down "Down to Copy As" '^Copy As\.?$'
+press Down "Down to Paste" '^Paste\.?$'
+press Return "Paste" '?^Tessaro$' '^Html Color: text\.$' '^336699\.?$' '^notification 33 66 99, [a-z]'
+expect_box 336699 "a paste of 336699 through the menu"
+
+close_app
+expect_home_untouched
+echo "orca-menu: all checks passed"
