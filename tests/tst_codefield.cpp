@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
 
 namespace {
 
@@ -441,33 +442,46 @@ void tst_codefield::aCompleteCodeIsAnnounced() {
 }
 
 void tst_codefield::contextMenuFromTheKeyboardStartsOnItsFirstItem_data() {
-    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("opening");
     QTest::addColumn<bool>("startsOnAnItem");
-    QTest::newRow("Menu key") << int(QContextMenuEvent::Keyboard) << true;
-    QTest::newRow("right click") << int(QContextMenuEvent::Mouse) << false;
+    QTest::newRow("Menu key") << "menu key" << true;
+    QTest::newRow("Shift+F10") << "shift+F10" << true;
+    QTest::newRow("right click") << "click" << false;
 }
 
 // From the keyboard, the menu's first enabled item has focus at once, so that a screen reader
-// says where the user is; a click opens it as before.
+// says where the user is; a click opens it as before. With nothing selected that item is Copy
+// As, whose submenu stays closed until the user opens it.
 void tst_codefield::contextMenuFromTheKeyboardStartsOnItsFirstItem() {
-    QFETCH(int, reason);
+    QFETCH(QString, opening);
     QFETCH(bool, startsOnAnItem);
     TEdit* field = window.form->Edit1;
-    QContextMenuEvent event(QContextMenuEvent::Reason(reason), field->rect().center(),
-                            field->mapToGlobal(field->rect().center()));
+    field->setFocus();
+    field->deselect();
+    const QPoint middle = field->rect().center();
     // The test platform warns that it can neither raise nor grab for a popup.
     const QtMessageHandler failingOnWarnings =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    QApplication::sendEvent(field, &event);
+    if (opening == QLatin1String("shift+F10")) {
+        QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        QContextMenuEvent event(opening == QLatin1String("click") ? QContextMenuEvent::Mouse
+                                                                  : QContextMenuEvent::Keyboard,
+                                middle, field->mapToGlobal(middle));
+        QApplication::sendEvent(field, &event);
+    }
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QAction* first = nullptr;
     for (QAction* action : menu->actions())
         if (!first && action->isEnabled() && !action->isSeparator())
             first = action;
-    // What the menu does once it has been shown comes with the events queued behind it.
+    // What the menu does once it has been shown comes with the events queued behind it, and a
+    // submenu it opened by itself would come after its own delay.
     QCoreApplication::processEvents();
+    QTest::qWait(QApplication::style()->styleHint(QStyle::SH_Menu_SubMenuPopupDelay) + 50);
     const QAction* active = menu->activeAction();
+    const bool submenuOpen = QApplication::activePopupWidget() != menu;
     // A screen reader finds the open menu in the tree, as the field's child.
     QAccessibleInterface* fieldAccessible = QAccessible::queryAccessibleInterface(field);
     QAccessibleInterface* menuAccessible =
@@ -476,10 +490,13 @@ void tst_codefield::contextMenuFromTheKeyboardStartsOnItsFirstItem() {
         menuAccessible && menuAccessible->object() == menu &&
         menuAccessible->role() == QAccessible::PopupMenu &&
         fieldAccessible->indexOfChild(menuAccessible) == fieldAccessible->childCount() - 1;
+    QApplication::activePopupWidget()->close();
     menu->close();
     qInstallMessageHandler(failingOnWarnings);
     QVERIFY(first);
+    QVERIFY(first->menu());
     QCOMPARE(active, startsOnAnItem ? first : nullptr);
+    QVERIFY(!submenuOpen);
     QVERIFY(menuInTree);
     QCOMPARE(fieldAccessible->childCount(), 0);
 }
