@@ -20,8 +20,8 @@ void readEnteringText(std::u32string& text) {
 }
 
 void enterDroppedColor(TEdit& field, TColor color) {
-    field.selectAll();
-    field.insertUntyped(QString::fromStdU32String(ColorToHtml(color)));
+    field.replaceUntyped(0, int(field.text().size()),
+                         QString::fromStdU32String(ColorToHtml(color)));
 }
 
 void addCopyAsMenu(QMenu& menu, std::u32string_view code) {

@@ -5,6 +5,7 @@
 #include "keycharacters.h"
 #include "qtcolor.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -32,6 +33,40 @@ QString leftCharacters(const QString& text, qsizetype count) {
     return text.left(units);
 }
 
+// Assistive tools hear nothing while one lives: for steps that tell them of no change of the
+// text, or only of one they are told of otherwise.
+class QuietToTools {
+public:
+    QuietToTools() : m_previous(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
+    ~QuietToTools() { QAccessible::installUpdateHandler(m_previous); }
+    QuietToTools(const QuietToTools&) = delete;
+    QuietToTools& operator=(const QuietToTools&) = delete;
+
+private:
+    QAccessible::UpdateHandler m_previous;
+};
+
+// Where a field's cursor and selection are, to be put back as they were.
+class CursorPlace {
+public:
+    explicit CursorPlace(const QLineEdit& field)
+        : m_cursor(field.cursorPosition()), m_start(field.selectionStart()),
+          m_length(int(field.selectedText().size())) {}
+
+    void restore(QLineEdit& field) const {
+        if (m_length > 0)
+            field.setSelection(m_cursor == m_start ? m_start + m_length : m_start,
+                               m_cursor == m_start ? -m_length : m_length);
+        else
+            field.setCursorPosition(m_cursor);
+    }
+
+private:
+    int m_cursor;
+    int m_start;
+    int m_length;
+};
+
 } // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
@@ -56,15 +91,43 @@ void TEdit::SetText(std::u32string_view text) {
         setText(converted);
 }
 
+namespace {
+
+bool splitsCharacter(const QString& text, qsizetype at) {
+    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() &&
+           text[at].isLowSurrogate();
+}
+
+} // namespace
+
 template <class Change> void TEdit::edit(Change change) {
     keepWholeCharacters();
     const QString before = text();
     change();
-    if (text() != before) {
-        m_undoText = before;
-        m_canUndo = true;
-        forgetToolkitHistory();
-    }
+    const QString after = text();
+    if (after == before)
+        return;
+    // Every edit here leaves the caret at the end of what it inserted, or where it removed: the
+    // changed range ends there, which places it among equal characters (Backspace after the
+    // first 9 of 336699 removed the 9 at 4, not at 5).
+    const qsizetype caret = cursorPosition();
+    qsizetype suffix = 0;
+    while (suffix < qMin(before.size(), after.size() - caret) &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    qsizetype prefix = 0;
+    while (prefix < qMin(before.size(), after.size()) - suffix && before[prefix] == after[prefix])
+        ++prefix;
+    if (splitsCharacter(before, prefix) || splitsCharacter(after, prefix))
+        --prefix;
+    if (splitsCharacter(before, before.size() - suffix) ||
+        splitsCharacter(after, after.size() - suffix))
+        --suffix;
+    m_lastChange = {int(prefix), before.mid(prefix, before.size() - suffix - prefix),
+                    after.mid(prefix, after.size() - suffix - prefix)};
+    m_undoText = before;
+    m_canUndo = true;
+    forgetToolkitHistory();
 }
 
 void TEdit::keepWholeCharacters() {
@@ -94,23 +157,38 @@ void TEdit::keepWholeCharacters() {
 
 void TEdit::forgetToolkitHistory() {
     // Setting the same text again clears the toolkit's undo history and reports no change; the
-    // cursor and selection are put back as they were.
-    const int cursor = cursorPosition();
-    const int start = selectionStart();
-    const int length = int(selectedText().size());
+    // cursor and selection are put back as they were. Tools hear nothing of it: the toolkit
+    // would tell them that the whole text was replaced, though nothing changed.
+    const QuietToTools quiet;
+    const CursorPlace place(*this);
     setText(text());
-    if (length > 0)
-        setSelection(cursor == start ? start + length : start, cursor == start ? -length : length);
-    else
-        setCursorPosition(cursor);
+    place.restore(*this);
 }
 
 void TEdit::Undo() {
     if (!m_canUndo || isReadOnly())
         return;
-    const QString undone = text();
-    setText(m_undoText);
-    m_undoText = undone;
+    // The last edit made backwards, so that tools are told of its reverse, not of a whole new
+    // text; should the text have changed since in another way, the whole of it goes back.
+    QString expected = text();
+    TextChange undo = m_lastChange;
+    if (undo.position + undo.inserted.size() > expected.size() ||
+        expected.replace(undo.position, undo.inserted.size(), undo.removed) != m_undoText)
+        undo = {0, m_undoText, text()};
+    m_undoText = text();
+    replaceChosen([&] { setSelection(undo.position, int(undo.inserted.size())); },
+                  [&] { replaceSelection(undo.removed); });
+    m_lastChange = {undo.position, undo.inserted, undo.removed};
+    forgetToolkitHistory();
+}
+
+// Replaces the selection, or inserts at the cursor, as one change: the toolkit's insert of
+// nothing would tell tools of an empty insertion after the removal.
+void TEdit::replaceSelection(const QString& text) {
+    if (!text.isEmpty())
+        insert(text);
+    else if (hasSelectedText())
+        del();
 }
 
 QString TEdit::withCharCase(QString text) const {
@@ -135,8 +213,7 @@ void TEdit::insertFitted(QString text) {
                 characterCount(QLineEdit::text()) - characterCount(selectedText());
             text = leftCharacters(text, qMax<qsizetype>(0, MaxLength - kept));
         }
-        if (!text.isEmpty() || hasSelectedText())
-            insert(text);
+        replaceSelection(text);
     });
 }
 
@@ -150,6 +227,34 @@ void TEdit::insertUntyped(const QString& pasted) {
     std::u32string entering = text.toStdU32String();
     OnTextEnter(this, entering);
     insertFitted(QString::fromStdU32String(entering));
+}
+
+void TEdit::replaceUntyped(int start, int end, const QString& text) {
+    replaceChosen([&] { setSelection(start, end - start); }, [&] { insertUntyped(text); });
+}
+
+template <class Choose, class Replace> void TEdit::replaceChosen(Choose choose, Replace replace) {
+    const CursorPlace heard(*this);
+    const int heardCursor = cursorPosition();
+    {
+        const QuietToTools quiet;
+        choose();
+    }
+    const int chosen = cursorPosition();
+    const QString before = QLineEdit::text();
+    replace();
+    if (QLineEdit::text() == before) {
+        // Nothing changed: the cursor and selection stay where tools last heard they were.
+        const QuietToTools quiet;
+        heard.restore(*this);
+        return;
+    }
+    // The toolkit tells of a caret that moved from where the choice put it; one that ended
+    // there has still moved from where tools last heard it was.
+    if (cursorPosition() == chosen && chosen != heardCursor && !hasSelectedText()) {
+        QAccessibleTextCursorEvent moved(this, chosen);
+        QAccessible::updateAccessibility(&moved);
+    }
 }
 
 void TEdit::pasteFrom(QClipboard::Mode mode) {
@@ -186,8 +291,11 @@ void TEdit::typeCharacter(char32_t key) {
         return;
     case 0x7F:
         edit([this] {
-            cursorWordBackward(true);
-            del();
+            replaceChosen([this] { cursorWordBackward(true); },
+                          [this] {
+                              if (hasSelectedText())
+                                  del();
+                          });
         });
         return;
     default:

@@ -20,6 +20,9 @@ enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 // MaxLength counts characters, not UTF-16 units, and limits what the user enters, not SetText.
 // Undo has one level, as in the edit boxes this field stands in for: it swaps the text with the
 // one before the last edit, so a long session keeps no growing history.
+// Assistive tools are told each edit as the change it makes (a typed character inserted, a
+// deleted one removed, a pasted code in place of the selected one) and an undo as the reverse
+// of the edit it undoes.
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);
@@ -44,6 +47,9 @@ public:
     // Enters text as a paste does: through OnTextEnter, replacing the selection, case
     // converted, cut to MaxLength.
     void insertUntyped(const QString& text);
+    // The same in place of the characters from start to end (UTF-16 offsets), as an assistive
+    // tool's edit: tools hear of the change only, not of the range being chosen.
+    void replaceUntyped(int start, int end, const QString& text);
     void pasteFrom(QClipboard::Mode mode);
     // Whether a dropped color would be taken, and taking it.
     bool takesColors() const;
@@ -66,13 +72,24 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // An edit replaces `removed` at `position` by `inserted` (UTF-16 offsets).
+    struct TextChange {
+        int position = 0;
+        QString removed;
+        QString inserted;
+    };
+
     template <class Change> void edit(Change change);
+    // Chooses the range to edit, then edits it: tools hear of the edit, not of the choice.
+    template <class Choose, class Replace> void replaceChosen(Choose choose, Replace replace);
     void keepWholeCharacters();
     void forgetToolkitHistory();
     void typeCharacter(char32_t key);
     void insertFitted(QString text);
+    void replaceSelection(const QString& text);
     QString withCharCase(QString text) const;
 
     QString m_undoText;
+    TextChange m_lastChange; // the last edit, which gives m_undoText back when undone
     bool m_canUndo = false;
 };

@@ -241,8 +241,7 @@ void EditAccessible::replaceText(int startOffset, int endOffset, const QString& 
     if (field->isReadOnly() || !field->isEnabled())
         return;
     const int start = clamped(startOffset);
-    field->setSelection(start, qMax(start, clamped(endOffset)) - start);
-    field->insertUntyped(text);
+    field->replaceUntyped(start, qMax(start, clamped(endOffset)), text);
 }
 
 void EditAccessible::deleteText(int startOffset, int endOffset) {

@@ -37,6 +37,18 @@ expect_box 336699 "typing 336699"
 wait_for_speech "the color of the typed code" "^notification $(pairs 336699), [a-z]"
 show_spoken "selecting the field's text and typing 336699"
 
+# Backspace says the character it deleted, and only that, not the rest of the code; typing it
+# again gives the code back, and its color is heard once more.
+speech_mark
+xdotool key BackSpace
+expect_speech "Backspace after 336699" '^9$'
+show_spoken "Backspace after 336699"
+speech_mark
+xdotool type 9
+expect_box 336699 "typing the 9 again"
+expect_speech "typing the 9 again" "^notification $(pairs 336699), [a-z]"
+show_spoken "typing the 9 again"
+
 # Shift+Tab to the box: a button, named, with its color.
 speech_mark
 xdotool key shift+Tab

@@ -79,10 +79,11 @@ start_orca() {
 }
 
 # What Orca has said, an utterance a line, from line $1 of its log on. Orca writes each as
-# SPEECH OUTPUT: 'TEXT', maybe a voice's name, then the voice's settings or None.
+# SPEECH OUTPUT: 'TEXT', maybe a voice's name, then the voice's settings, a list of them (as
+# for deleted text) or None.
 spoken_from() {
     tail -n "+$1" "$orca_log" |
-        sed -n -E "s/^[0-9:.]+ - SPEECH OUTPUT: '(.*)'( voice=[^{]*)? ?(\{.*\}|None)$/\1/p"
+        sed -n -E "s/^[0-9:.]+ - SPEECH OUTPUT: '(.*)'( voice=[^{]*)? ?(\{.*\}|\[.*\]|None)$/\1/p"
 }
 
 # Marks the log's end: what Orca says from now on counts for wait_for_speech and spoken.
