@@ -96,7 +96,7 @@ private:
 // A step: "type:<text>", "key:<sequence>", "unfiltered:<sequence>" (the key with no key
 // filter), "menu:<action name>", "middle:<selection>" and "drop:<text>" (at the end),
 // "dropcolor:<color>", "replace:<start>:<end>:<text>" (a tool's edit; insert and delete are
-// replace), "set:<text>" (the program's SetText).
+// replace), "set:<text>" (the program's SetText), "undo:" (the field's own undo).
 void tst_fieldevents::perform(const QString& step) {
     TEdit* field = window.form->Edit1;
     const QString kind = step.section(QLatin1Char(':'), 0, 0);
@@ -114,6 +114,9 @@ void tst_fieldevents::perform(const QString& step) {
         field->OnKeyPress = nullptr;
         perform(QStringLiteral("key:") + argument);
         field->OnKeyPress = filter;
+    } else if (kind == QLatin1String("undo")) {
+        // As the field's undo keys undo (which keys those are depends on the desktop).
+        field->Undo();
     } else if (kind == QLatin1String("menu")) {
         std::unique_ptr<QMenu> menu(field->createContextMenu());
         QAction* action = menu->findChild<QAction*>(argument);
@@ -197,18 +200,18 @@ void tst_fieldevents::eachEditIsToldAsTheChangeItMade_data() {
     // Ctrl+X, Ctrl+V and Ctrl+Z type characters that the code's key filter drops too.
     QTest::newRow("cut") << "336699" << 2 << 4 << "" << none << "key:Shift+Delete"
                          << "3399" << QStringList{"remove 2 -2 66", "selection -1 -1", "caret 2"};
-    QTest::newRow("cut from the menu")
-        << "336699" << 2 << 4 << "" << none << "menu:edit-cut"
-        << "3399" << QStringList{"remove 2 -2 66", "selection -1 -1", "caret 2"};
-    QTest::newRow("Delete from the menu")
-        << "336699" << 0 << 2 << "" << none << "menu:edit-delete"
-        << "6699" << QStringList{"remove 0 -2 33", "selection -1 -1", "caret 0"};
+    // A command of the field's menu is told by the focus coming back to the field as the menu
+    // closes, which has a screen reader read the field whole: the edit itself is not told.
+    QTest::newRow("cut from the menu") << "336699" << 2 << 4 << "" << none << "menu:edit-cut"
+                                       << "3399" << QStringList{};
+    QTest::newRow("Delete from the menu") << "336699" << 0 << 2 << "" << none << "menu:edit-delete"
+                                          << "6699" << QStringList{};
     QTest::newRow("paste over the selected code")
         << "FFFFFF" << 0 << 6 << "336699" << none << "key:Shift+Insert"
         << "336699" << QStringList{"remove 0 -6 FFFFFF", "insert 0 +6 336699", "selection -1 -1"};
     QTest::newRow("paste from the menu")
         << "FFFFFF" << 0 << 6 << "336699" << none << "menu:edit-paste"
-        << "336699" << QStringList{"remove 0 -6 FFFFFF", "insert 0 +6 336699", "selection -1 -1"};
+        << "336699" << QStringList{};
     QTest::newRow("paste cut to the length limit")
         << "FFFF" << 4 << 4 << "0000" << none << "key:Shift+Insert"
         << "FFFF00" << QStringList{"insert 4 +2 00", "caret 6"};
@@ -238,17 +241,19 @@ void tst_fieldevents::eachEditIsToldAsTheChangeItMade_data() {
         << "FFFFFF" << 6 << 6 << "" << none << "replace:0:0:1"
         << "FFFFFF" << QStringList{};
     QTest::newRow("undo of Backspace")
-        << "336699" << 6 << 6 << "" << QStringList{"key:Backspace"} << "menu:edit-undo"
+        << "336699" << 6 << 6 << "" << QStringList{"key:Backspace"} << "key:Alt+Backspace"
         << "336699" << QStringList{"insert 5 +1 9", "caret 6"};
     QTest::newRow("undo of an undo")
-        << "336699" << 6 << 6 << "" << QStringList{"key:Backspace", "menu:edit-undo"}
-        << "menu:edit-undo"
+        << "336699" << 6 << 6 << "" << QStringList{"key:Backspace", "undo:"} << "undo:"
         << "33669" << QStringList{"remove 5 -1 9", "selection -1 -1", "caret 5"};
     QTest::newRow("undo of Backspace between two equal characters")
-        << "336699" << 5 << 5 << "" << QStringList{"key:Backspace"} << "menu:edit-undo"
+        << "336699" << 5 << 5 << "" << QStringList{"key:Backspace"} << "undo:"
         << "336699" << QStringList{"insert 4 +1 9", "caret 5"};
+    QTest::newRow("undo from the menu")
+        << "336699" << 6 << 6 << "" << QStringList{"key:Backspace"} << "menu:edit-undo"
+        << "336699" << QStringList{};
     QTest::newRow("undo of a paste")
-        << "FFFFFF" << 0 << 6 << "336699" << QStringList{"key:Shift+Insert"} << "menu:edit-undo"
+        << "FFFFFF" << 0 << 6 << "336699" << QStringList{"key:Shift+Insert"} << "undo:"
         << "FFFFFF" << QStringList{"remove 0 -6 336699", "insert 0 +6 FFFFFF", "selection -1 -1"};
     QTest::newRow("the program's SetText")
         << "FFFFFF" << 6 << 6 << "" << none << "set:336699"

@@ -46,6 +46,50 @@ private:
     QAccessible::UpdateHandler m_previous;
 };
 
+// While one lives, assistive tools hear nothing of one field's text, caret or selection; every
+// other update (a notification, a focus) goes on as usual.
+class QuietTextReports {
+public:
+    explicit QuietTextReports(const QObject* field) {
+        s_field = field;
+        s_previous = QAccessible::installUpdateHandler(&filter);
+    }
+    ~QuietTextReports() {
+        QAccessible::installUpdateHandler(s_previous);
+        s_field = nullptr;
+    }
+    QuietTextReports(const QuietTextReports&) = delete;
+    QuietTextReports& operator=(const QuietTextReports&) = delete;
+
+private:
+    static void filter(QAccessibleEvent* event) {
+        switch (event->type()) {
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+            if (event->object() == s_field)
+                return;
+            break;
+        default:
+            break;
+        }
+        // An update handler stands in for the platform's bridge: with none before this one,
+        // it steps aside while the update goes to the bridge.
+        if (s_previous) {
+            s_previous(event);
+            return;
+        }
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(&filter);
+    }
+
+    static inline const QObject* s_field = nullptr;
+    static inline QAccessible::UpdateHandler s_previous = nullptr;
+};
+
 // Where a field's cursor and selection are, to be put back as they were.
 class CursorPlace {
 public:
@@ -329,7 +373,11 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+    // Alt+Backspace undoes on every desktop, as in the edit boxes this field stands in for; the
+    // toolkit binds it on Windows only.
+    const bool altBackspace =
+        event->key() == Qt::Key_Backspace && event->modifiers() == Qt::AltModifier;
+    if (altBackspace || event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
         Undo();
         event->accept();
         return;
@@ -435,10 +483,25 @@ QMenu* TEdit::createContextMenu() {
             connect(action, &QAction::triggered, this, slot);
         }
     };
-    reconnect("edit-paste", [this] { pasteFrom(QClipboard::Clipboard); });
-    reconnect("edit-cut", [this] { edit([this] { cut(); }); });
-    reconnect("edit-delete", [this] { edit([this] { del(); }); });
-    reconnect("edit-undo", [this] { Undo(); });
+    // A command of this menu edits the field just after the menu has closed and given the field
+    // its focus back, which has a screen reader read the field as it is then, whole: told as an
+    // edit as well, the new text would be said twice.
+    reconnect("edit-paste", [this] {
+        const QuietTextReports quiet(this);
+        pasteFrom(QClipboard::Clipboard);
+    });
+    reconnect("edit-cut", [this] {
+        const QuietTextReports quiet(this);
+        edit([this] { cut(); });
+    });
+    reconnect("edit-delete", [this] {
+        const QuietTextReports quiet(this);
+        edit([this] { del(); });
+    });
+    reconnect("edit-undo", [this] {
+        const QuietTextReports quiet(this);
+        Undo();
+    });
     if (QAction* undo = menu->findChild<QAction*>(QStringLiteral("edit-undo")))
         undo->setEnabled(m_canUndo && !isReadOnly());
     if (QAction* redo = menu->findChild<QAction*>(QStringLiteral("edit-redo")))

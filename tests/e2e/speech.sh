@@ -176,7 +176,8 @@ expect_speech() {
     [ "$at" -eq "${#said[@]}" ] || ok=0
     if [ "$ok" -eq 0 ]; then
         show_spoken "since the mark" >&2
-        printf '    expected, in order (? may be missing): %s\n' "$@" >&2
+        echo "--- expected, in order ('?': may be missing):" >&2
+        printf "    '%s'\n" "$@" >&2
         fail "Orca did not say just what was expected ($what)"
     fi
 }
