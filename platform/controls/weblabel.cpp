@@ -1,7 +1,6 @@
 #include "weblabel.h"
 
 #include "accessiblecontrols.h"
-#include "activationkey.h"
 #include "colorvalue.h"
 #include "controlproperties.h"
 
@@ -45,12 +44,23 @@ void TWEBLabel::mouseReleaseEvent(QMouseEvent* event) {
         open();
 }
 
+void TWEBLabel::focusOutEvent(QFocusEvent* event) {
+    m_keys.forget();
+    TLabel::focusOutEvent(event);
+}
+
 void TWEBLabel::keyPressEvent(QKeyEvent* event) {
     if (isActivationKey(*event)) {
-        open();
+        if (m_keys.press(*event))
+            open();
         return;
     }
     TLabel::keyPressEvent(event);
+}
+
+void TWEBLabel::keyReleaseEvent(QKeyEvent* event) {
+    m_keys.release(*event);
+    TLabel::keyReleaseEvent(event);
 }
 
 void TWEBLabel::paintEvent(QPaintEvent* event) {
