@@ -3,6 +3,7 @@
 #include "accessiblecontrols.h"
 #include "colorvalue.h"
 #include "controlproperties.h"
+#include "focusring.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -69,8 +70,7 @@ void TWEBLabel::paintEvent(QPaintEvent* event) {
     // cover its edges.
     if (hasFocus()) {
         QPainter painter(this);
-        painter.setPen(palette().color(foregroundRole()));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        drawEdgeLine(painter, palette().color(foregroundRole()), rect());
     }
 }
 
