@@ -3,7 +3,7 @@
 # minimize and cover, typing a code, a context-menu paste, the two links, the focus rings, a held
 # Enter on a link, and closing.
 source "$(dirname "$0")/lib.sh"
-require xdotool xprop xclip
+require xdotool xprop xclip xev import convert
 isolate_home
 scale=${QT_SCALE_FACTOR:-1}
 
@@ -216,7 +216,8 @@ xdotool keyup Return
 # Enter on the next link shows the program has handled every repeat before it.
 xdotool key Tab Return
 wait_until "the second link to open after the held Enter" opened_lines 4
-openers_done() { ! pgrep -f -- "$work/bin/xdg-open" >/dev/null; }
+# No stand-in opener still running (the bracket keeps grep from finding its own command line).
+openers_done() { ! grep -qs -- "$work/bin/xdg-ope[n]" /proc/[0-9]*/cmdline; }
 wait_until "the openers to end" openers_done
 opened=$(tail -n +3 "$work/opened")
 [ "$opened" = $'mailto:author@example.org\nhttps://www.example.org/' ] ||
