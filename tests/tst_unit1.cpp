@@ -44,6 +44,8 @@ private slots:
     void keyboardReachesTheBoxTheFieldAndTheLinks();
     void keysActivateTheBoxAndTheLinks_data();
     void keysActivateTheBoxAndTheLinks();
+    void heldKeyActsOncePerPress_data();
+    void heldKeyActsOncePerPress();
     void focusRingsShowOnlyWithKeyboardFocus();
     void linksDrawTheirCaptionAloneWhenFocused();
     void boxAndFieldHaveAccessibleNames();
@@ -216,6 +218,95 @@ void tst_unit1::keysActivateTheBoxAndTheLinks() {
     }
     // The key went no further: the field still has its code.
     QCOMPARE(QApplication::focusWidget(), target);
+}
+
+void tst_unit1::heldKeyActsOncePerPress_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("acts");
+    // +KEY@TIME presses, -KEY@TIME releases, a trailing * marks the event a repeat; "refocus"
+    // takes the focus to the field and back. X11 repeats a held key as a release and a press
+    // of one time, which Qt does not always mark.
+    const struct {
+        const char* name;
+        QStringList steps;
+        int acts;
+    } rows[] = {
+        {"press and release", {"+Return@100", "-Return@180"}, 1},
+        {"held, repeats marked",
+         {"+Return@100", "-Return@760*", "+Return@760*", "-Return@800*", "+Return@800*",
+          "-Return@900"},
+         1},
+        {"held, repeats unmarked",
+         {"+Return@100", "-Return@760", "+Return@760", "-Return@800", "+Return@800", "-Return@900"},
+         1},
+        {"held, repeats as presses alone",
+         {"+space@100", "+space@760", "+space@800", "-space@900"},
+         1},
+        {"keypad Enter held, repeats unmarked",
+         {"+Enter@100", "-Enter@760", "+Enter@760", "-Enter@900"},
+         1},
+        {"pressed twice", {"+Return@100", "-Return@180", "+Return@300", "-Return@380"}, 2},
+        {"pressed twice without times", {"+Return@0", "-Return@0", "+Return@0", "-Return@0"}, 2},
+        {"Enter pressed while Space is held",
+         {"+space@100", "+Return@200", "-Return@280", "+space@760", "-space@900"},
+         2},
+        {"held as the focus leaves and comes back",
+         {"+Return@100", "refocus", "+Return@500", "-Return@580"},
+         2},
+        {"another key", {"+A@100", "-A@180"}, 0},
+    };
+    for (const char* control : {"PaintBox1", "WEBLabel2"})
+        for (const auto& row : rows)
+            QTest::newRow((QByteArray(control) + ", " + row.name).constData())
+                << control << row.steps << row.acts;
+}
+
+void tst_unit1::heldKeyActsOncePerPress() {
+    QFETCH(QString, control);
+    QFETCH(QStringList, steps);
+    QFETCH(int, acts);
+    TForm1& form = *window.form;
+    auto* target = form.findChild<QWidget*>(control);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    target->setFocus(Qt::TabFocusReason);
+
+    OpenRecorder recorder;
+    for (const char* scheme : {"mailto", "https"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &recorder, "open");
+    int opened = 0;
+    form.ColorDialog1->setScriptedAnswer([&opened](ColorDialogSession&) {
+        ++opened;
+        return RGB(0x33, 0x66, 0x99);
+    });
+    const QHash<QString, std::pair<Qt::Key, QString>> keys{
+        {QStringLiteral("Return"), {Qt::Key_Return, QStringLiteral("\r")}},
+        {QStringLiteral("Enter"), {Qt::Key_Enter, QStringLiteral("\r")}},
+        {QStringLiteral("space"), {Qt::Key_Space, QStringLiteral(" ")}},
+        {QStringLiteral("A"), {Qt::Key_A, QStringLiteral("a")}}};
+    static const QRegularExpression step(QStringLiteral("^([+-])(\\w+)@(\\d+)(\\*?)$"));
+    for (const QString& text : steps) {
+        if (text == QLatin1String("refocus")) {
+            form.Edit1->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), form.Edit1);
+            target->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), target);
+            continue;
+        }
+        const QRegularExpressionMatch m = step.match(text);
+        QVERIFY2(m.hasMatch() && keys.contains(m.captured(2)), qPrintable(text));
+        const auto [key, typed] = keys.value(m.captured(2));
+        QKeyEvent event(m.captured(1) == QLatin1String("+") ? QEvent::KeyPress : QEvent::KeyRelease,
+                        key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, typed,
+                        !m.captured(4).isEmpty());
+        event.setTimestamp(m.captured(3).toULongLong());
+        QApplication::sendEvent(target, &event);
+    }
+    form.ColorDialog1->setScriptedAnswer({});
+    for (const char* scheme : {"mailto", "https"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+
+    QCOMPARE(target == form.PaintBox1 ? opened : int(recorder.opened.size()), acts);
 }
 
 // Until Tab brings focus to them, the box and the links look as they always do; with focus,

@@ -1,7 +1,6 @@
 #include "paintbox.h"
 
 #include "accessiblecontrols.h"
-#include "activationkey.h"
 #include "controlproperties.h"
 
 #include "csscolor.h"
@@ -48,10 +47,21 @@ void TPaintBox::paintEvent(QPaintEvent*) {
 
 void TPaintBox::keyPressEvent(QKeyEvent* event) {
     if (isActivationKey(*event) && OnClick) {
-        OnClick(this);
+        if (m_keys.press(*event))
+            OnClick(this);
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TPaintBox::keyReleaseEvent(QKeyEvent* event) {
+    m_keys.release(*event);
+    QWidget::keyReleaseEvent(event);
+}
+
+void TPaintBox::focusOutEvent(QFocusEvent* event) {
+    m_keys.forget();
+    QWidget::focusOutEvent(event);
 }
 
 void TPaintBox::SetShownColor(std::optional<TColor> color) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activationkey.h"
 #include "canvas.h"
 #include "componentclass.h"
 #include "edit.h"
@@ -15,7 +16,8 @@
 // told it, and dragging from the box carries it out (a press and a move past the platform's
 // drag distance, which is then no click). A color dropped on the box goes to its DropTarget, as
 // if dropped there. With TabStop the keyboard reaches it by Tab, and Space or Enter on it is a
-// click; it shows a focus ring only while it has the keyboard focus.
+// click, once however long the key is held; it shows a focus ring only while it has the keyboard
+// focus.
 class TPaintBox : public QWidget {
 public:
     explicit TPaintBox(QWidget* parent);
@@ -45,6 +47,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool takesDrop(const QDropEvent& event) const;
@@ -53,4 +57,5 @@ private:
     QPoint m_pressedAt;
     std::optional<TColor> m_shownColor;
     bool m_canvasIsCurrent = false;
+    ActivationKeys m_keys;
 };

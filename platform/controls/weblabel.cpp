@@ -1,9 +1,9 @@
 #include "weblabel.h"
 
 #include "accessiblecontrols.h"
-#include "activationkey.h"
 #include "colorvalue.h"
 #include "controlproperties.h"
+#include "focusring.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -45,12 +45,23 @@ void TWEBLabel::mouseReleaseEvent(QMouseEvent* event) {
         open();
 }
 
+void TWEBLabel::focusOutEvent(QFocusEvent* event) {
+    m_keys.forget();
+    TLabel::focusOutEvent(event);
+}
+
 void TWEBLabel::keyPressEvent(QKeyEvent* event) {
     if (isActivationKey(*event)) {
-        open();
+        if (m_keys.press(*event))
+            open();
         return;
     }
     TLabel::keyPressEvent(event);
+}
+
+void TWEBLabel::keyReleaseEvent(QKeyEvent* event) {
+    m_keys.release(*event);
+    TLabel::keyReleaseEvent(event);
 }
 
 void TWEBLabel::paintEvent(QPaintEvent* event) {
@@ -59,8 +70,7 @@ void TWEBLabel::paintEvent(QPaintEvent* event) {
     // cover its edges.
     if (hasFocus()) {
         QPainter painter(this);
-        painter.setPen(palette().color(foregroundRole()));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        drawEdgeLine(painter, palette().color(foregroundRole()), rect());
     }
 }
 

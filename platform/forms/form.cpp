@@ -10,10 +10,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -27,11 +29,40 @@ QAccessibleInterface* formAccessible(const QString&, QObject* object) {
     return nullptr;
 }
 
+// The toolkit's bridge to assistive tools may come up after the window is already shown,
+// active and focused: on Linux it first asks the session bus where the accessibility bus is,
+// and until the answer comes it drops every event. Nothing sends the window's activation and
+// the focus again, so a screen reader would never learn that the window is there. Once the
+// bridge is up, this tells it what it missed.
+class LateAccessibilityCatchUp : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        if (!active)
+            return;
+        // Becoming active is announced before the bridge has set itself up to send.
+        QTimer::singleShot(0, qApp, [] {
+            QWidget* window = QApplication::activeWindow();
+            if (!window || !QAccessible::isActive())
+                return;
+            QAccessible::State activated;
+            activated.active = true;
+            QAccessibleStateChangeEvent windowEvent(window, activated);
+            QAccessible::updateAccessibility(&windowEvent);
+            if (QWidget* focus = QApplication::focusWidget()) {
+                QAccessibleEvent focusEvent(focus, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focusEvent);
+            }
+        });
+    }
+};
+
 } // namespace
 
 TForm::TForm() : QWidget(nullptr) {
     static const bool installed = [] {
         QAccessible::installFactory(formAccessible);
+        static LateAccessibilityCatchUp catchUp;
+        QAccessible::installActivationObserver(&catchUp);
         return true;
     }();
     (void)installed;

@@ -1,12 +1,78 @@
 #!/usr/bin/env bash
 # The window as a user meets it: title, size hints, position, the white box, repainting after
-# minimize and cover, typing a code, a context-menu paste, the two links, and closing.
+# minimize and cover, typing a code, a context-menu paste, the two links, the focus rings, a held
+# Enter on a link, and closing.
 source "$(dirname "$0")/lib.sh"
-require xdotool xprop xclip
+require xdotool xprop xclip xev import convert
 isolate_home
 scale=${QT_SCALE_FACTOR:-1}
 
 stub_opener
+
+# The screen's pixels in a client-area rectangle (logical x y width height), for rings_drawn.
+grab_area() {
+    import -window root -crop "$(scaled "$3")x$(scaled "$4")+$((client_x + $(scaled "$1")))+$((client_y + $(scaled "$2")))" \
+        +repage "$work/grab.png"
+    convert "$work/grab.png" txt:- | sed -n -E 's/^([0-9]+),([0-9]+):.*#([0-9A-F]{6}).*/\1 \2 \3/p' >"$work/grab.txt"
+}
+
+# Whether each of the rings given, as X Y WIDTH HEIGHT RRGGBB in device pixels of the grabbed
+# area, is drawn one logical pixel wide in that color on all four sides; rings_seen says what
+# was wrong.
+rings_drawn() {
+    rings_seen=$(awk -v s="$(scaled 1)" -v rings="$*" '
+        { pixel[$1 "," $2] = $3 }
+        function side(name, x0, y0, x1, y1, color,    x, y, wrong, first) {
+            for (y = y0; y <= y1; y++) for (x = x0; x <= x1; x++)
+                if (pixel[x "," y] != color) { if (!wrong++) first = x "," y " " pixel[x "," y] }
+            if (wrong) printf "%s side of the %s ring at %d,%d: %d pixels not %s (first %s); ", name, color, x0, y0, wrong, color, first
+        }
+        END {
+            n = split(rings, r, " ")
+            for (i = 1; i + 4 <= n; i += 5) {
+                x = r[i]; y = r[i + 1]; w = r[i + 2]; h = r[i + 3]; c = r[i + 4]
+                side("top", x, y, x + w - 1, y + s - 1, c)
+                side("bottom", x, y + h - s, x + w - 1, y + h - 1, c)
+                side("left", x, y, x + s - 1, y + h - 1, c)
+                side("right", x + w - s, y, x + w - 1, y + h - 1, c)
+            }
+        }' "$work/grab.txt")
+    [ -z "$rings_seen" ]
+}
+
+# Waits for rings in a client-area rectangle, given in logical pixels from the client area's
+# corner, the first ring the rectangle's edge: expect_rings WHAT (X Y WIDTH HEIGHT RRGGBB)...
+expect_rings() {
+    local what=$1 rings="" i
+    shift
+    local -a r=("$@")
+    for ((i = 0; i < ${#r[@]}; i += 5)); do
+        rings+=" $(scaled $((r[i] - r[0]))) $(scaled $((r[i + 1] - r[1]))) $(scaled "${r[i + 2]}") $(scaled "${r[i + 3]}") ${r[i + 4]}"
+    done
+    local deadline=$((SECONDS + 15))
+    until grab_area "${r[@]:0:4}" && rings_drawn $rings; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what, after 15 s: $rings_seen"
+        sleep 0.05
+    done
+}
+
+# Waits for a link's ring, its blue on the link's edge pixels: the link starts where the layout
+# puts it, and its ring's far sides are where its blue reaches furthest.
+expect_link_ring() {
+    local x y w h
+    read -r x y w h < <(layout_rect "$1") || exit 1
+    local deadline=$((SECONDS + 15))
+    until grab_area "$x" "$y" "$w" "$h" && link_ring_drawn; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$2, after 15 s: $rings_seen"
+        sleep 0.05
+    done
+}
+link_ring_drawn() {
+    local ring_w ring_h
+    read -r ring_w ring_h < <(awk '$3 == "0000FF" { if ($1 >= w) w = $1 + 1; if ($2 >= h) h = $2 + 1 }
+        END { print w + 0, h + 0 }' "$work/grab.txt")
+    rings_drawn 0 0 "$ring_w" "$ring_h" 0000FF
+}
 
 start_app
 
@@ -110,6 +176,52 @@ wait_until "the two links to open" opened_lines 2
 opened=$(cat "$work/opened")
 [ "$opened" = $'mailto:author@example.org\nhttps://www.example.org/' ] || fail "opened: $opened"
 expect_box FF6347 "after the links"
+
+# The focus rings, reached by Tab, on a light and a dark color in the box: each side of each
+# ring lies on its own pixels, one logical pixel wide, the whole length of the side. The box's
+# ring is a black line 3 pixels in from its edge with a white line inside it, the box's color on
+# either side; a link's ring is its own blue on its edge pixels. A link sizes itself to its
+# caption, so its ring is found where the blue reaches furthest from its top-left corner.
+read -r box_x box_y box_w box_h < <(layout_rect PaintBox1)
+for code in FFFFFF 000080; do
+    click_control Edit1
+    xdotool key --delay 30 End shift+Home
+    xdotool type --delay 30 "$code"
+    expect_box "$code" "after typing $code"
+    xdotool key shift+Tab
+    expect_rings "the box's ring on $code, reached by Shift+Tab" \
+        $((box_x + 2)) $((box_y + 2)) $((box_w - 4)) $((box_h - 4)) "$code" \
+        $((box_x + 3)) $((box_y + 3)) $((box_w - 6)) $((box_h - 6)) 000000 \
+        $((box_x + 4)) $((box_y + 4)) $((box_w - 8)) $((box_h - 8)) FFFFFF \
+        $((box_x + 5)) $((box_y + 5)) $((box_w - 10)) $((box_h - 10)) "$code"
+    xdotool key Tab Tab
+    expect_link_ring WEBLabel1 "the first link's ring, reached by Tab"
+    xdotool key Tab
+    expect_link_ring WEBLabel2 "the second link's ring, reached by Tab"
+done
+
+# Enter held down on a focused link opens its address once, however many times the X server
+# repeats the key; a listener of the test's own on the window (xev) shows the repeats come.
+click_control Edit1
+xdotool key Tab
+expect_link_ring WEBLabel1 "the first link's ring, before Enter is held"
+start_helper xev xev -id "$wid" -event keyboard
+xev_pid=$helper_pid xev_log=$helper_log
+xdotool key shift
+wait_for_helper "xev to see a key on the window" "$xev_pid" "$xev_log" grep -q 'KeyRelease event' "$xev_log"
+returns_seen() { [ "$(grep -A2 'KeyPress event' "$xev_log" | grep -c 'Return)')" -ge "$1" ]; }
+xdotool keydown Return
+wait_until "the X server to repeat the held Enter" returns_seen 4
+xdotool keyup Return
+# Enter on the next link shows the program has handled every repeat before it.
+xdotool key Tab Return
+wait_until "the second link to open after the held Enter" opened_lines 4
+# No stand-in opener still running (the bracket keeps grep from finding its own command line).
+openers_done() { ! grep -qs -- "$work/bin/xdg-ope[n]" /proc/[0-9]*/cmdline; }
+wait_until "the openers to end" openers_done
+opened=$(tail -n +3 "$work/opened")
+[ "$opened" = $'mailto:author@example.org\nhttps://www.example.org/' ] ||
+    fail "after Enter held through $(grep -A2 'KeyPress event' "$xev_log" | grep -c 'Return)') presses, opened: $opened"
 
 close_app
 
