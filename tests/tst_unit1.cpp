@@ -28,6 +28,33 @@ public slots:
     }
 };
 
+// While it lives, counts what the box and the links do: the dialogs the box opens (each
+// answered with 336699) and the addresses the links hand to the opener.
+class Activations {
+public:
+    explicit Activations(TForm1& form) : m_form(form) {
+        for (const char* scheme : {"mailto", "https"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &links, "open");
+        m_form.ColorDialog1->setScriptedAnswer([this](ColorDialogSession&) {
+            ++dialogs;
+            return RGB(0x33, 0x66, 0x99);
+        });
+    }
+    ~Activations() {
+        m_form.ColorDialog1->setScriptedAnswer({});
+        for (const char* scheme : {"mailto", "https"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    Activations(const Activations&) = delete;
+    Activations& operator=(const Activations&) = delete;
+
+    OpenRecorder links;
+    int dialogs = 0;
+
+private:
+    TForm1& m_form;
+};
+
 } // namespace
 
 class tst_unit1 : public QObject {
@@ -195,26 +222,15 @@ void tst_unit1::keysActivateTheBoxAndTheLinks() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     target->setFocus(Qt::TabFocusReason);
 
-    OpenRecorder recorder;
-    for (const char* scheme : {"mailto", "https"})
-        QDesktopServices::setUrlHandler(QLatin1String(scheme), &recorder, "open");
-    int opened = 0;
-    form.ColorDialog1->setScriptedAnswer([&opened](ColorDialogSession&) {
-        ++opened;
-        return RGB(0x33, 0x66, 0x99);
-    });
+    Activations activations(form);
     QTest::keyClick(target, Qt::Key(key));
-    form.ColorDialog1->setScriptedAnswer({});
-    for (const char* scheme : {"mailto", "https"})
-        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-
     if (target == form.PaintBox1) {
-        QCOMPARE(opened, 1);
+        QCOMPARE(activations.dialogs, 1);
         QCOMPARE(form.Edit1->Text(), U"336699");
-        QCOMPARE(recorder.opened.size(), 0);
+        QCOMPARE(activations.links.opened.size(), 0);
     } else {
-        QCOMPARE(opened, 0);
-        QCOMPARE(recorder.opened, QList<QUrl>{static_cast<TWEBLabel*>(target)->URL});
+        QCOMPARE(activations.dialogs, 0);
+        QCOMPARE(activations.links.opened, QList<QUrl>{static_cast<TWEBLabel*>(target)->URL});
     }
     // The key went no further: the field still has its code.
     QCOMPARE(QApplication::focusWidget(), target);
@@ -271,14 +287,7 @@ void tst_unit1::heldKeyActsOncePerPress() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     target->setFocus(Qt::TabFocusReason);
 
-    OpenRecorder recorder;
-    for (const char* scheme : {"mailto", "https"})
-        QDesktopServices::setUrlHandler(QLatin1String(scheme), &recorder, "open");
-    int opened = 0;
-    form.ColorDialog1->setScriptedAnswer([&opened](ColorDialogSession&) {
-        ++opened;
-        return RGB(0x33, 0x66, 0x99);
-    });
+    Activations activations(form);
     const QHash<QString, std::pair<Qt::Key, QString>> keys{
         {QStringLiteral("Return"), {Qt::Key_Return, QStringLiteral("\r")}},
         {QStringLiteral("Enter"), {Qt::Key_Enter, QStringLiteral("\r")}},
@@ -302,11 +311,8 @@ void tst_unit1::heldKeyActsOncePerPress() {
         event.setTimestamp(m.captured(3).toULongLong());
         QApplication::sendEvent(target, &event);
     }
-    form.ColorDialog1->setScriptedAnswer({});
-    for (const char* scheme : {"mailto", "https"})
-        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-
-    QCOMPARE(target == form.PaintBox1 ? opened : int(recorder.opened.size()), acts);
+    QCOMPARE(target == form.PaintBox1 ? activations.dialogs : int(activations.links.opened.size()),
+             acts);
 }
 
 // Until Tab brings focus to them, the box and the links look as they always do; with focus,
