@@ -8,8 +8,19 @@ namespace {
 
 class Notification : public QWidget {
 public:
-    explicit Notification(QWidget* window) : QWidget(window) {
+    explicit Notification(QWidget* holder) : QWidget(holder) {
         setObjectName(QStringLiteral("announcement"));
+        resize(0, 0);
+    }
+};
+
+// What holds a window's notification: a screen reader that finds a notification's nearest
+// window to be a dialog says the dialog's name and role before each message ("Color dialog");
+// held in a window of its own, a message is said alone, wherever the focus is.
+class NotificationHolder : public QWidget {
+public:
+    explicit NotificationHolder(QWidget* window) : QWidget(window) {
+        setObjectName(QStringLiteral("announcements"));
         resize(0, 0);
     }
 };
@@ -19,6 +30,8 @@ public:
 QAccessibleInterface* notificationAccessible(const QString&, QObject* object) {
     if (auto* notification = dynamic_cast<Notification*>(object))
         return new QAccessibleWidget(notification, QAccessible::Notification);
+    if (auto* holder = dynamic_cast<NotificationHolder*>(object))
+        return new QAccessibleWidget(holder, QAccessible::Window);
     return nullptr;
 }
 
@@ -29,16 +42,21 @@ void announce(QWidget* inWindow, const QString& message) {
     if (!window->isVisible())
         return;
     // Found by name and type: a class without a meta-object of its own is any QWidget to findChild.
-    auto* notification = dynamic_cast<Notification*>(
-        window->findChild<QWidget*>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly));
-    if (!notification) {
+    auto* holder = dynamic_cast<NotificationHolder*>(
+        window->findChild<QWidget*>(QStringLiteral("announcements"), Qt::FindDirectChildrenOnly));
+    if (!holder) {
         static const bool installed = [] {
             QAccessible::installFactory(notificationAccessible);
             return true;
         }();
         (void)installed;
-        notification = new Notification(window);
+        holder = new NotificationHolder(window);
+        holder->show();
+        // Made after the holder shows, so that it first shows with its message.
+        new Notification(holder);
     }
+    auto* notification = static_cast<Notification*>(
+        holder->findChild<QWidget*>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly));
     notification->hide();
     notification->setAccessibleName(message);
     notification->show();
