@@ -2,9 +2,11 @@
 // on its window's monitor.
 #include "announcer.h"
 #include "basiccolors.h"
+#include "colordescription.h"
 #include "colorpickerdialog.h"
 #include "dialogplacement.h"
 #include "magnifier.h"
+#include "qtcolor.h"
 #include "screencolorpicker.h"
 #include "spectrumfield.h"
 #include "swatchgrid.h"
@@ -60,7 +62,30 @@ std::pair<QObject*, int> lastFocus() {
 
 // The window's notification, which a screen reader speaks as it shows (see announcement.h).
 QWidget* notification(QWidget& dialog) {
-    return dialog.findChild<QWidget*>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly);
+    return dialog.findChild<QWidget*>(QStringLiteral("announcement"));
+}
+
+// What a screen reader takes for the window of a notification: the nearest of its ancestors
+// that is a window, a dialog or an alert. Orca says a dialog's name and role before each
+// notification it finds in one ("Color dialog"), and nothing before one in a window.
+QAccessible::Role windowOf(QWidget* shown) {
+    for (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(shown)->parent(); a;
+         a = a->parent())
+        if (a->role() == QAccessible::Window || a->role() == QAccessible::Dialog ||
+            a->role() == QAccessible::AlertMessage)
+            return a->role();
+    return QAccessible::NoRole;
+}
+
+// What the dialog's notification says, checking that it is said alone.
+QString heard(QWidget& dialog) {
+    QWidget* shown = notification(dialog);
+    if (!shown)
+        return {};
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown);
+    if (accessible->role() != QAccessible::Notification || windowOf(shown) != QAccessible::Window)
+        return QStringLiteral("(not said alone)");
+    return accessible->text(QAccessible::Name);
 }
 
 QPushButton* button(QWidget& dialog, const QString& text) {
@@ -110,6 +135,10 @@ private slots:
     void planesTellTheirNewValues_data();
     void planesTellTheirNewValues();
     void pickingTellsTheColorUnderThePointer();
+    void opensSayingWhatItHolds_data();
+    void opensSayingWhatItHolds();
+    void numberFieldsSayTheColorOnceItRests_data();
+    void numberFieldsSayTheColorOnceItRests();
 
 private:
     static QSpinBox* field(ColorPickerDialog& dialog, const QString& label);
@@ -251,10 +280,8 @@ void tst_colordialog::addToCustomColors() {
         QCOMPARE(custom->current(), slot);
         QCOMPARE(swatches->child(slot)->text(QAccessible::Name), said[i]);
         QVERIFY(swatches->child(slot)->state().selected);
-        QVERIFY(notification(dialog));
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(notification(dialog))->text(QAccessible::Name),
-            QStringLiteral("Added %1 to custom color %2").arg(said[i]).arg(slot + 1));
+        QCOMPARE(heard(dialog),
+                 QStringLiteral("Added %1 to custom color %2").arg(said[i]).arg(slot + 1));
         if (eventsSent()) {
             QCOMPARE(toldCount(QAccessible::ObjectShow, notification(dialog)), 1);
             QVERIFY(std::any_of(told().cbegin(), told().cend(), [&](const Told& t) {
@@ -480,7 +507,7 @@ void tst_colordialog::assistiveToolsReachEverySwatchAndValue() {
     QAccessibleInterface* bar =
         QAccessible::queryAccessibleInterface(dialog.findChild<LightnessBar*>());
     QCOMPARE(plane->valueInterface()->currentValue().toInt(), 0);
-    QCOMPARE(plane->text(QAccessible::Description), QStringLiteral("Hue 0, saturation 255"));
+    QCOMPARE(plane->text(QAccessible::Description), QStringLiteral("Saturation 255"));
     QCOMPARE(bar->valueInterface()->currentValue().toInt(), 128);
     plane->valueInterface()->setCurrentValue(120);
     QCOMPARE(field(dialog, "Hue:")->value(), 120);
@@ -647,14 +674,16 @@ void tst_colordialog::planesTellTheirNewValues_data() {
     QTest::addColumn<QString>("description");
 
     // From blue: hue 240, saturation 255, lightness 128.
-    QTest::newRow("hue") << false << int(Qt::Key_Left) << 239 << "Hue 239, saturation 255";
+    QTest::newRow("hue") << false << int(Qt::Key_Left) << 239 << "Saturation 255";
     // The field's value is the coordinate that moved: a reader speaks a value that changed.
-    QTest::newRow("saturation") << false << int(Qt::Key_Down) << 254 << "Hue 240, saturation 254";
-    QTest::newRow("lightness up") << true << int(Qt::Key_Up) << 129 << "Lightness 129";
-    QTest::newRow("lightness a page down") << true << int(Qt::Key_PageDown) << 96 << "Lightness 96";
+    QTest::newRow("saturation") << false << int(Qt::Key_Down) << 254 << "Hue 240";
+    // The bar's name and value say it all.
+    QTest::newRow("lightness up") << true << int(Qt::Key_Up) << 129 << "";
+    QTest::newRow("lightness a page down") << true << int(Qt::Key_PageDown) << 96 << "";
 }
 
-// A move of the focused plane tells its new value, and its description says it in words.
+// A move of the focused plane tells its new value. A reader says a focused slider's name, value
+// and description: the description says what the value does not, never the value again.
 void tst_colordialog::planesTellTheirNewValues() {
     QFETCH(bool, lightness);
     QFETCH(int, key);
@@ -673,6 +702,7 @@ void tst_colordialog::planesTellTheirNewValues() {
     QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(plane);
     QCOMPARE(slider->valueInterface()->currentValue().toInt(), value);
     QCOMPARE(slider->text(QAccessible::Description), description);
+    QVERIFY(!description.contains(QString::number(value)));
     if (eventsSent()) {
         const auto valueChange = std::find_if(told().cbegin(), told().cend(), [&](const Told& t) {
             return t.type == QAccessible::ValueChanged && t.object == plane;
@@ -691,11 +721,7 @@ void tst_colordialog::pickingTellsTheColorUnderThePointer() {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto* picker = dialog.findChild<ScreenColorPicker*>();
-    const auto heard = [&] {
-        QWidget* shown = notification(dialog);
-        return shown ? QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name)
-                     : QString();
-    };
+    const auto heard = [&] { return ::heard(dialog); };
 
     // Twenty pixels passed at once: only the last is said, when the pointer stays on it.
     for (int i = 0; i < 20; ++i)
@@ -724,6 +750,91 @@ void tst_colordialog::pickingTellsTheColorUnderThePointer() {
         QCOMPARE(toldCount(QAccessible::ObjectShow, notification(dialog)), 3);
     QTest::qWait(Announcer::kRest * 2);
     QCOMPARE(heard(), QStringLiteral("Picking cancelled"));
+}
+
+void tst_colordialog::opensSayingWhatItHolds_data() {
+    QTest::addColumn<TColor>("color");
+    QTest::addColumn<QString>("description"); // the dialog's
+    QTest::addColumn<QString>("focused");     // the swatch the focus is on
+
+    // The focus is on the selection, which says it.
+    QTest::newRow("a basic color") << RGB(0, 0, 255) << ""
+                                   << "00 00 FF, blue";
+    // The focus is on the first swatch, which is not the selection.
+    QTest::newRow("no basic color") << RGB(0x2A, 0x7F, 0xD4) << "Selected color 2A 7F D4, blue"
+                                    << "FF BF BF, pale pink";
+}
+
+// A reader says the dialog's name and description as it opens, then the focused swatch: between
+// them, what the dialog holds is said, once.
+void tst_colordialog::opensSayingWhatItHolds() {
+    QFETCH(TColor, color);
+    QFETCH(QString, description);
+    QFETCH(QString, focused);
+
+    ColorPickerDialog dialog({color, {}}, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&dialog);
+    QCOMPARE(accessible->role(), QAccessible::Dialog);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    QAccessibleInterface* swatch = accessible->focusChild();
+    QVERIFY(swatch);
+    QCOMPARE(swatch->text(QAccessible::Name), focused);
+    QCOMPARE(heard(dialog), QString());
+
+    // The description stays in step: a basic swatch chosen says it, a color set otherwise not.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(accessible->text(QAccessible::Description), QString());
+    dialog.setColor(RGB(0x2A, 0, 0));
+    QCOMPARE(accessible->text(QAccessible::Description),
+             QStringLiteral("Selected color 2A 00 00, maroon"));
+}
+
+void tst_colordialog::numberFieldsSayTheColorOnceItRests_data() {
+    QTest::addColumn<TColor>("from");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed"); // over the field's number; empty: the Up arrow once
+    QTest::addColumn<TColor>("to");
+
+    QTest::newRow("red typed") << clBlack << "Red:"
+                               << "42" << RGB(42, 0, 0);
+    QTest::newRow("blue typed") << RGB(42, 127, 0) << "Blue:"
+                                << "212" << RGB(42, 127, 212);
+    QTest::newRow("green by the arrow") << RGB(42, 127, 212) << "Green:"
+                                        << "" << RGB(42, 128, 212);
+    QTest::newRow("hue typed") << RGB(255, 0, 0) << "Hue:"
+                               << "120"
+                               << toTColor(QColor::fromHsl(120, 255, QColor(Qt::red).lightness()));
+}
+
+// A number typed or stepped in a field makes a color that is said once the number rests: not at
+// each digit, once, and alone (no dialog name before it), wherever the focus is.
+void tst_colordialog::numberFieldsSayTheColorOnceItRests() {
+    QFETCH(TColor, from);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(TColor, to);
+
+    ColorPickerDialog dialog({from, {}}, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QSpinBox* spin = tst_colordialog::field(dialog, field);
+    spin->setFocus();
+    spin->selectAll();
+    told().clear();
+    if (typed.isEmpty())
+        QTest::keyClick(spin, Qt::Key_Up);
+    else
+        QTest::keyClicks(spin, typed);
+    QCOMPARE(dialog.color(), to);
+    QCOMPARE(heard(dialog), QString());
+    const QString said = describeColor(toQColor(to));
+    QTRY_COMPARE(heard(dialog), said);
+    QTest::qWait(Announcer::kRest * 2);
+    if (eventsSent())
+        QCOMPARE(toldCount(QAccessible::ObjectShow, notification(dialog)), 1);
+    QCOMPARE(heard(dialog), said);
 }
 
 QTEST_MAIN(tst_colordialog)

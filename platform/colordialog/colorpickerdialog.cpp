@@ -121,16 +121,21 @@ ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget*
             [this](int hue, int saturation) { selectHsl(hue, saturation, m_lightness); });
     connect(m_lightnessBar, &LightnessBar::moved, this,
             [this](int lightness) { selectHsl(m_hue, m_saturation, lightness); });
+    // A reader speaks a number field's number alone; the color it makes is said once the
+    // number rests, not at each digit typed.
     for (QSpinBox* field : {m_hueField, m_saturationField, m_lightnessField})
         connect(field, &QSpinBox::valueChanged, this, [this] {
-            if (!m_showing)
-                selectHsl(m_hueField->value(), m_saturationField->value(),
-                          m_lightnessField->value());
+            if (m_showing)
+                return;
+            selectHsl(m_hueField->value(), m_saturationField->value(), m_lightnessField->value());
+            m_announcer->saySoon(describeColor(m_color));
         });
     for (QSpinBox* field : {m_redField, m_greenField, m_blueField})
         connect(field, &QSpinBox::valueChanged, this, [this] {
-            if (!m_showing)
-                selectRgb(QColor(m_redField->value(), m_greenField->value(), m_blueField->value()));
+            if (m_showing)
+                return;
+            selectRgb(QColor(m_redField->value(), m_greenField->value(), m_blueField->value()));
+            m_announcer->saySoon(describeColor(m_color));
         });
     connect(add, &QPushButton::clicked, this, &ColorPickerDialog::addToCustomColors);
     // Picking shows the color under the pointer as the selection; giving up restores the one
@@ -263,6 +268,11 @@ void ColorPickerDialog::showSelection() {
     const auto basic = m_basic->swatches().indexOf(std::optional<QColor>(m_color));
     if (m_basic->current() < 0 || m_basic->swatches().value(m_basic->current()) != m_color)
         m_basic->setCurrent(int(basic));
+    // A reader says the dialog's description with its name as the dialog opens or becomes
+    // active again, before the focused swatch: a person hears what it holds before changing it.
+    // Where a basic swatch is the selection, the focus in the basic colors is on it and says it.
+    setAccessibleDescription(
+        m_basic->current() < 0 ? tr("Selected color %1").arg(describeColor(m_color)) : QString());
 }
 
 void ColorPickerDialog::addToCustomColors() {
