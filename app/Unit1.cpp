@@ -17,16 +17,21 @@ void TForm1::PaintBox1Click(TObject*) {
     CurrentColor = ColorDialog1->Color;
     const std::u32string code = ColorToHtml(ColorDialog1->Color);
     const bool unchanged = Edit1->Text() == code;
+    // Where the focus comes back to the box, a screen reader says the box with its new color as
+    // the window becomes active again; a notification as well would say the color twice.
+    m_boxSaysColor = window()->focusWidget() == PaintBox1;
     // Runs Edit1Change when the code differs from the field's text.
     Edit1->SetText(code);
     showCurrentColor();
     if (unchanged)
         announceColor();
+    m_boxSaysColor = false;
 }
 
 // A screen reader user hears the color the code now stands for, wherever the focus is.
 void TForm1::announceColor() {
-    announce(this, describeColor(toQColor(CurrentColor)));
+    if (!m_boxSaysColor)
+        announce(this, describeColor(toQColor(CurrentColor)));
 }
 
 void TForm1::showCurrentColor() {

@@ -51,6 +51,8 @@ private:
     // The box shows CurrentColor, and tells assistive tools so.
     void showCurrentColor();
     void announceColor();
+
+    bool m_boxSaysColor = false; // while the box is to say the color the dialog gave it
 };
 
 extern TForm1* Form1;

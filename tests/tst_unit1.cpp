@@ -1,6 +1,8 @@
 // The main window: start state, window settings, the layout as drawn, the color box's painting
 // and the link labels.
+#include "colordescription.h"
 #include "misc.h"
+#include "qtcolor.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -86,6 +88,8 @@ private slots:
     void captionsDrawInTheirFontColor();
     void linkOpensOncePerPressAndRelease_data();
     void linkOpensOncePerPressAndRelease();
+    void theTakenColorIsSaidOnce_data();
+    void theTakenColorIsSaidOnce();
 
 private:
     MainWindowFixture window;
@@ -596,6 +600,48 @@ void tst_unit1::linkOpensOncePerPressAndRelease() {
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(window.form->Edit1->Text(), U"FFFFFF");
     QCOMPARE(CurrentColor, clWhite);
+}
+
+void tst_unit1::theTakenColorIsSaidOnce_data() {
+    QTest::addColumn<bool>("fromTheBox"); // the box has the focus, or the field (and a click)
+    QTest::addColumn<QString>("code");
+    QTest::newRow("from the box") << true << "336699";
+    QTest::newRow("from the box, unchanged") << true << "FFFFFF";
+    QTest::newRow("clicked from the field") << false << "336699";
+    QTest::newRow("clicked from the field, unchanged") << false << "FFFFFF";
+}
+
+// A color taken in the dialog is said once: where the focus comes back to the box, by the box
+// (a reader says it with its description as the window becomes active again), else by the
+// window's notification.
+void tst_unit1::theTakenColorIsSaidOnce() {
+    QFETCH(bool, fromTheBox);
+    QFETCH(QString, code);
+    TForm1& form = *window.form;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const TColor color = HtmlToColor(code.toStdU32String());
+    form.ColorDialog1->setScriptedAnswer([color](ColorDialogSession&) { return color; });
+    if (fromTheBox) {
+        form.PaintBox1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form.PaintBox1, Qt::Key_Space);
+    } else {
+        form.Edit1->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(form.PaintBox1, Qt::LeftButton);
+    }
+    form.ColorDialog1->setScriptedAnswer({});
+    QCOMPARE(form.Edit1->text(), code);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.PaintBox1)->text(QAccessible::Description),
+             describeColor(toQColor(color)));
+    auto* notification = form.findChild<QWidget*>(QStringLiteral("announcement"));
+    if (fromTheBox) {
+        QCOMPARE(QApplication::focusWidget(), form.PaintBox1);
+        QCOMPARE(notification, nullptr);
+    } else {
+        QCOMPARE(QApplication::focusWidget(), form.Edit1);
+        QVERIFY(notification && notification->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(notification)->text(QAccessible::Name),
+                 describeColor(toQColor(color)));
+    }
 }
 
 QTEST_MAIN(tst_unit1)

@@ -73,7 +73,7 @@ wait_for_speech "the next swatch's place" "^$((entered + 1)) of 48\.\$"
 show_spoken "Right arrow in the basic colors"
 
 # OK (Enter) takes the swatch: the dialog goes, focus is back on the box, and the new code is
-# heard in full with its color.
+# heard in full with its color, once: the box says it.
 speech_mark
 xdotool key Return
 dialog_gone
@@ -81,8 +81,8 @@ dialog_gone
 read -r x y < <(layout_middle PaintBox1)
 code=$(screen_pixel $((client_x + $(scaled "$x"))) $((client_y + $(scaled "$y"))))
 [ "$code" != 336699 ] || fail "the box still shows 336699 after taking another swatch"
-wait_for_speech "the new code and its color" "$(pairs "$code"), [a-z]"
-wait_for_speech "the focus back on the box" '^Color box push button'
+expect_speech "Enter in the dialog" '^Tessaro frame\.$' '^Color box push button\.$' \
+    "^$(pairs "$code"), [a-z]"
 show_spoken "Enter in the dialog"
 
 # Tab to the field, then a word left and right: the program keeps answering.
