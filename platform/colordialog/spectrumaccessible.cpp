@@ -7,10 +7,11 @@ SpectrumFieldAccessible::SpectrumFieldAccessible(SpectrumField* field)
 
 QString SpectrumFieldAccessible::text(QAccessible::Text t) const {
     const auto* field = static_cast<const SpectrumField*>(widget());
+    // A reader says the value after the name, then the description: that says the other one.
     if (t == QAccessible::Description)
-        return SpectrumField::tr("Hue %1, saturation %2")
-            .arg(field->hue())
-            .arg(field->saturation());
+        return field->lastMoved() == SpectrumField::Axis::Hue
+                   ? SpectrumField::tr("Saturation %1").arg(field->saturation())
+                   : SpectrumField::tr("Hue %1").arg(field->hue());
     return QAccessibleWidget::text(t);
 }
 
@@ -39,13 +40,6 @@ QVariant SpectrumFieldAccessible::maximumValue() const {
 
 LightnessBarAccessible::LightnessBarAccessible(LightnessBar* bar)
     : QAccessibleWidget(bar, QAccessible::Slider) {}
-
-QString LightnessBarAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Description)
-        return LightnessBar::tr("Lightness %1")
-            .arg(static_cast<const LightnessBar*>(widget())->lightness());
-    return QAccessibleWidget::text(t);
-}
 
 void* LightnessBarAccessible::interface_cast(QAccessible::InterfaceType type) {
     return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)

@@ -389,9 +389,9 @@ def dialog():
     expect_focus("the first custom color", "Empty", (0, 16, "Custom colors"))
 
     # Each slider tells a move as a new value (the hue and saturation field's is the coordinate
-    # that moved), and says it in its description.
-    for name, key, value, said in (("Hue and saturation", "Down", 254, "Hue 30, saturation 254"),
-                                   ("Lightness", "Down", 127, "Lightness 127")):
+    # that moved, and its description says the other one; the lightness bar has none).
+    for name, key, value, said in (("Hue and saturation", "Down", 254, "Hue 30"),
+                                   ("Lightness", "Down", 127, None)):
         mark = len(heard.events)
         keys("Tab")
         wait_for("the focus on the %s slider" % name,
@@ -403,6 +403,10 @@ def dialog():
         if slider.queryValue().currentValue != value:
             fail("the %s slider's value is %s, not %d"
                  % (name, slider.queryValue().currentValue, value))
+        if said is None:
+            if slider.description:
+                fail("the %s slider says '%s' besides its value" % (name, slider.description))
+            continue
         wait_for("the %s slider to say '%s'; it said %s"
                  % (name, said, [e["description"] for e in heard.since(mark, described, name)]),
                  lambda: any(e["description"] == said for e in heard.since(mark, described, name)))
