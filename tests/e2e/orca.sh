@@ -21,9 +21,7 @@ pairs() { sed -E 's/(..)(..)(..)/\1 \2 \3/' <<<"$1"; }
 # At start: the window, then the focused field, its label, its role and its whole code.
 speech_mark
 start_app
-wait_for_speech "the window at start" '^Tessaro'
-wait_for_speech "the focused field at start" '^Html Color: text\.$'
-wait_for_speech "the field's whole code at start" '^ ?(6 F characters|FFFFFF)\.?$'
+expect_speech "at start" '^Tessaro frame\.$' '^Html Color: text\.$' '^ ?(6 F characters|FFFFFF)\.$'
 show_spoken "at start"
 
 # Typing a code over the selected one: each digit is echoed, and once the sixth is in, the
@@ -31,11 +29,14 @@ show_spoken "at start"
 xdotool windowactivate --sync "$wid"
 speech_mark
 xdotool key --delay 30 End shift+Home
-wait_for_speech "selecting the field's text" '^selected$'
+expect_speech "selecting the field's text" '^ ?(6 F characters|FFFFFF)$' '^selected$'
+show_spoken "selecting the field's text"
+speech_mark
 xdotool type --delay 60 336699
 expect_box 336699 "typing 336699"
-wait_for_speech "the color of the typed code" "^notification $(pairs 336699), [a-z]"
-show_spoken "selecting the field's text and typing 336699"
+expect_speech "typing 336699 over the selected code" '^Selection deleted\.$' \
+    "^notification $(pairs 336699), [a-z]+\.$"
+show_spoken "typing 336699"
 
 # Backspace says the character it deleted, and only that, not the rest of the code; typing it
 # again gives the code back, and its color is heard once more.
@@ -52,24 +53,23 @@ show_spoken "typing the 9 again"
 # Shift+Tab to the box: a button, named, with its color.
 speech_mark
 xdotool key shift+Tab
-wait_for_speech "the color box taking focus" '^Color box push button'
+expect_speech "the color box taking focus" '^Color box push button\.$' "^$(pairs 336699), [a-z]+\.$"
 show_spoken "Shift+Tab to the color box"
 
 # Space opens the dialog, which says what it is and where the focus is in it.
 speech_mark
 xdotool key space
 wait_for_window dialog '^Color' "the color dialog"
-wait_for_speech "the dialog opening" '^Color dialog'
-wait_for_speech "the current swatch on entering the basic colors" '^[0-9A-F]{2} [0-9A-F]{2} [0-9A-F]{2}, [a-z]'
-wait_for_speech "the current swatch's place" '^[0-9]+ of 48\.$'
+# The dialog holds a basic color, which the focused swatch says.
+expect_speech "the dialog opening" '^Color dialog\.$' '^Basic colors:$' '^List with 48 items\.$' \
+    '^[0-9A-F]{2} [0-9A-F]{2} [0-9A-F]{2}, [a-z]' '^[0-9]+ of 48\.$'
 entered=$(spoken | grep -E -m1 '^[0-9]+ of 48\.$' | cut -d' ' -f1)
 show_spoken "Space on the color box"
 
 # An arrow moves to another swatch: its name and where it is.
 speech_mark
 xdotool key Right
-wait_for_speech "the next swatch" '^[0-9A-F]{2} [0-9A-F]{2} [0-9A-F]{2}, [a-z]'
-wait_for_speech "the next swatch's place" "^$((entered + 1)) of 48\.\$"
+expect_speech "the next swatch" '^[0-9A-F]{2} [0-9A-F]{2} [0-9A-F]{2}, [a-z]' "^$((entered + 1)) of 48\.\$"
 show_spoken "Right arrow in the basic colors"
 
 # OK (Enter) takes the swatch: the dialog goes, focus is back on the box, and the new code is
@@ -107,7 +107,8 @@ show_spoken "Tab to the field, Ctrl+Left, Ctrl+Right, typing 0080ff"
 # Tab to a link, Enter: the address goes to the opener once.
 speech_mark
 xdotool key Tab
-wait_for_speech "the first link taking focus" '^The Author link'
+expect_speech "the first link taking focus" '^The Author link\.$' '^mailto:author@example\.org\.$'
+speech_mark
 xdotool key Return
 wait_until "the link to open" opened_lines 1
 [ "$(cat "$work/opened")" = "mailto:author@example.org" ] || fail "opened: $(cat "$work/opened")"
