@@ -6,19 +6,9 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/speech.sh"
 require xdotool
-ensure_runtime_dir
-isolate_home
-stub_opener
-start_accessibility_bus
-start_speech
-start_orca
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/orca-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+start_screen_reader
 
-speech_mark
-start_app
-expect_speech "the window at start" '^Tessaro frame\.$' '^Html Color: text\.$' \
-    '^ ?(6 F characters|FFFFFF)\.?$'
+start_app_heard
 xdotool windowactivate --sync "$wid"
 
 speech_mark

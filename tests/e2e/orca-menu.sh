@@ -7,14 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/speech.sh"
 require xdotool xclip
-ensure_runtime_dir
-isolate_home
-stub_opener
-start_accessibility_bus
-start_speech
-start_orca
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/orca-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+start_screen_reader
 
 # The field's text as Orca reads the start code, FFFFFF.
 whites='^ ?(6 F characters|FFFFFF)\.?$'
@@ -35,11 +28,7 @@ expect_menus() { wait_until "$1 of the program's menus on the screen ($2)" menus
 # Something to paste, so that Paste is enabled; nothing is selected, so the first enabled item
 # is Copy As, a submenu.
 serve_selection clipboard 336699
-speech_mark
-start_app
-wait_for_speech "the focused field at start" '^Html Color: text\.$'
-wait_for_speech "the field's code at start" "$whites"
-wait_for_speech_rest "the start"
+start_app_heard
 xdotool windowactivate --sync "$wid"
 xdotool key --delay 30 End
 

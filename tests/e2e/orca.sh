@@ -5,23 +5,13 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/speech.sh"
 require xdotool
-ensure_runtime_dir
-isolate_home
-stub_opener
-start_accessibility_bus
-start_speech
-start_orca
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-# In a build with LeakSanitizer: what Qt's own bridge keeps for a screen reader (see the file).
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/orca-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+start_screen_reader
 
 # A code as a screen reader is to say it: in pairs, never as one number.
 pairs() { sed -E 's/(..)(..)(..)/\1 \2 \3/' <<<"$1"; }
 
 # At start: the window, then the focused field, its label, its role and its whole code.
-speech_mark
-start_app
-expect_speech "at start" '^Tessaro frame\.$' '^Html Color: text\.$' '^ ?(6 F characters|FFFFFF)\.$'
+start_app_heard
 show_spoken "at start"
 
 # Typing a code over the selected one: each digit is echoed, and once the sixth is in, the

@@ -181,3 +181,29 @@ expect_speech() {
         fail "Orca did not say just what was expected ($what)"
     fi
 }
+
+# A test's desktop made ready for a screen reader user: an empty home, the stand-in opener, the
+# accessibility bus, the speech server and Orca; the program started after this has its
+# accessibility on. In a build with LeakSanitizer: what Qt's own bridge keeps for a screen
+# reader is not the program's (see orca-lsan.supp).
+start_screen_reader() {
+    ensure_runtime_dir
+    isolate_home
+    stub_opener
+    start_accessibility_bus
+    start_speech
+    start_orca
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+    export LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/orca-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+}
+
+# The code FFFFFF as Orca reads the field at start.
+start_code_spoken='^ ?(6 F characters|FFFFFF)\.$'
+
+# Starts the program and checks what Orca says of it: the window, then the focused field, its
+# label, its role and its whole code, once each.
+start_app_heard() {
+    speech_mark
+    start_app "$@"
+    expect_speech "the window at start" '^Tessaro frame\.$' '^Html Color: text\.$' "$start_code_spoken"
+}
