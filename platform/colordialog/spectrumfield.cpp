@@ -1,7 +1,8 @@
 #include "spectrumfield.h"
 
-#include <QAccessible>
+#include "announcement.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,9 +14,10 @@ int step(const QKeyEvent& event) {
 }
 
 constexpr int kBarWidth = 14;
+constexpr int kPage = 32; // what Page Up and Page Down move by
 
-// Assistive tools hear of every move: the new value, and the description that says it in
-// words.
+// Assistive tools hear of a move by the mouse or from outside: the new value, and the
+// description that says it in words.
 void tellMoved(QWidget* plane, int value) {
     if (!QAccessible::isActive())
         return;
@@ -23,6 +25,17 @@ void tellMoved(QWidget* plane, int value) {
     QAccessible::updateAccessibility(&valueChange);
     QAccessibleEvent description(plane, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&description);
+}
+
+// A key's move, said to assistive tools in words: the coordinate and its value (`said`), and
+// whether it is at an end, so that a key that cannot move is heard too. A screen reader speaks
+// a focused slider's new value as a bare number and not at all when it stays the same (at an
+// end), and Qt 6.4's bridge gives it no value text to speak instead: the window's notification
+// says the words, and no value change is told as well, which the reader would speak again.
+void sayKeyMove(QWidget* plane, const QString& said, int value, int maximum) {
+    announce(plane, value == 0         ? SpectrumField::tr("%1, minimum").arg(said)
+                    : value == maximum ? SpectrumField::tr("%1, maximum").arg(said)
+                                       : said);
 }
 
 } // namespace
@@ -50,6 +63,20 @@ void SpectrumField::moveTo(int hue, int saturation) {
     m_lastMoved = hue == m_hue ? Axis::Saturation : Axis::Hue;
     setHueSaturation(hue, saturation);
     emit moved(hue, saturation);
+}
+
+void SpectrumField::keyMove(Axis axis, int value) {
+    const int maximum = axis == Axis::Hue ? 359 : 255;
+    value = qBound(0, value, maximum);
+    m_lastMoved = axis;
+    int& coordinate = axis == Axis::Hue ? m_hue : m_saturation;
+    if (value != coordinate) {
+        coordinate = value;
+        update();
+        emit moved(m_hue, m_saturation);
+    }
+    sayKeyMove(this, axis == Axis::Hue ? tr("Hue %1").arg(value) : tr("Saturation %1").arg(value),
+               value, maximum);
 }
 
 void SpectrumField::pickAt(QPointF position) {
@@ -102,16 +129,28 @@ void SpectrumField::mouseMoveEvent(QMouseEvent* event) {
 void SpectrumField::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Left:
-        moveTo(m_hue - step(*event), m_saturation);
+        keyMove(Axis::Hue, m_hue - step(*event));
         break;
     case Qt::Key_Right:
-        moveTo(m_hue + step(*event), m_saturation);
+        keyMove(Axis::Hue, m_hue + step(*event));
+        break;
+    case Qt::Key_Home:
+        keyMove(Axis::Hue, 0);
+        break;
+    case Qt::Key_End:
+        keyMove(Axis::Hue, 359);
         break;
     case Qt::Key_Up:
-        moveTo(m_hue, m_saturation + step(*event));
+        keyMove(Axis::Saturation, m_saturation + step(*event));
         break;
     case Qt::Key_Down:
-        moveTo(m_hue, m_saturation - step(*event));
+        keyMove(Axis::Saturation, m_saturation - step(*event));
+        break;
+    case Qt::Key_PageUp:
+        keyMove(Axis::Saturation, m_saturation + kPage);
+        break;
+    case Qt::Key_PageDown:
+        keyMove(Axis::Saturation, m_saturation - kPage);
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -141,6 +180,16 @@ void LightnessBar::moveTo(int lightness) {
     update();
     tellMoved(this, m_lightness);
     emit moved(lightness);
+}
+
+void LightnessBar::keyMove(int lightness) {
+    lightness = qBound(0, lightness, 255);
+    if (lightness != m_lightness) {
+        m_lightness = lightness;
+        update();
+        emit moved(lightness);
+    }
+    sayKeyMove(this, tr("Lightness %1").arg(lightness), lightness, 255);
 }
 
 int LightnessBar::lightnessAt(qreal y) const {
@@ -174,16 +223,22 @@ void LightnessBar::mouseMoveEvent(QMouseEvent* event) {
 void LightnessBar::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Up:
-        moveTo(m_lightness + step(*event));
+        keyMove(m_lightness + step(*event));
         break;
     case Qt::Key_Down:
-        moveTo(m_lightness - step(*event));
+        keyMove(m_lightness - step(*event));
         break;
     case Qt::Key_PageUp:
-        moveTo(m_lightness + 32);
+        keyMove(m_lightness + kPage);
         break;
     case Qt::Key_PageDown:
-        moveTo(m_lightness - 32);
+        keyMove(m_lightness - kPage);
+        break;
+    case Qt::Key_Home:
+        keyMove(0);
+        break;
+    case Qt::Key_End:
+        keyMove(255);
         break;
     default:
         QWidget::keyPressEvent(event);

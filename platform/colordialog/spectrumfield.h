@@ -4,10 +4,11 @@
 #include <QWidget>
 
 // The hue (0-359, across) and saturation (0-255, up) plane at middle lightness, with a cross
-// marking the selection. Mouse and arrow keys move the selection (Shift: in steps of ten).
-// Assistive tools see one value, the coordinate the user moved last (the hue at first): a
-// screen reader speaks a slider's value as it changes, and a move up or down changes the
-// saturation alone.
+// marking the selection. The mouse and the keys move the selection: Left and Right the hue,
+// Up and Down the saturation (Shift: in steps of ten), Home and End the hue to its ends, Page Up
+// and Page Down the saturation by a page. Assistive tools see one value, the coordinate the
+// user moved last (the hue at first). A key's move is said in words, the coordinate and its
+// value, and so is a key that meets an end; see sayKeyMove() in the source for why.
 class SpectrumField : public QWidget {
     Q_OBJECT
 
@@ -37,6 +38,7 @@ protected:
 
 private:
     void pickAt(QPointF position);
+    void keyMove(Axis axis, int value);
 
     int m_hue = 0;
     int m_saturation = 0;
@@ -45,6 +47,8 @@ private:
 };
 
 // The lightness (0-255, up) of the selected hue and saturation, with an arrow at the selection.
+// Up and Down move it (Shift: in steps of ten), Page Up and Page Down by a page, Home and End
+// to its lowest and highest; a key's move is said in words, as in the hue and saturation field.
 class LightnessBar : public QWidget {
     Q_OBJECT
 
@@ -68,6 +72,7 @@ protected:
 
 private:
     int lightnessAt(qreal y) const;
+    void keyMove(int lightness);
 
     int m_hue = 0;
     int m_saturation = 0;

@@ -12,7 +12,7 @@ Usage: atspi_client.py tree | field | roundtrip OPENED_FILE | portalpick RRGGBB 
              RRGGBB (what the desktop's portal answers) without closing; then OK, and the code.
   dialog     goes through the color dialog by keyboard (keys typed with xdotool) and checks
              the events a screen reader speaks from: the focus on each swatch with its place,
-             the sliders' new values, the notifications of what was added and picked.
+             what the sliders' keys say, the notifications of what was added and picked.
 """
 import os
 import subprocess
@@ -357,11 +357,8 @@ def dialog():
     app = wait_for("the program on the accessibility bus", application, 60)
     main = wait_for("the main window", lambda: window(app, "Tessaro"))
     box = wait_for("the color box", lambda: find(main, "push button", "Color box"))
-    heard = Heard("object:state-changed:focused", "object:property-change:accessible-description",
-                  "object:property-change:accessible-value", "object:state-changed:showing")
+    heard = Heard("object:state-changed:focused", "object:state-changed:showing")
     focus = "object:state-changed:focused"
-    described = "object:property-change:accessible-description"
-    valued = "object:property-change:accessible-value"
 
     def announced(mark, message):
         """Whether a notification showed with the message since the mark: a reader speaks it
@@ -388,28 +385,23 @@ def dialog():
     keys("Tab")
     expect_focus("the first custom color", "Empty", (0, 16, "Custom colors"))
 
-    # Each slider tells a move as a new value (the hue and saturation field's is the coordinate
-    # that moved, and its description says the other one; the lightness bar has none).
-    for name, key, value, said in (("Hue and saturation", "Down", 254, "Hue 30"),
-                                   ("Lightness", "Down", 127, None)):
-        mark = len(heard.events)
+    # A key on a slider is said in words through the window's notification, the coordinate and
+    # its value; the slider's value is the coordinate that moved, and the hue and saturation
+    # field's description says the other one (the lightness bar has none).
+    for name, key, value, said, description in (
+            ("Hue and saturation", "Down", 254, "Saturation 254", "Hue 30"),
+            ("Lightness", "Down", 127, "Lightness 127", "")):
         keys("Tab")
         wait_for("the focus on the %s slider" % name,
                  lambda: (heard.last(focus) or {}).get("name") == name)
+        mark = len(heard.events)
         keys(key)
-        wait_for("the %s slider to tell its new value" % name,
-                 lambda: heard.since(mark, valued, name))
+        wait_for("the dialog to announce '%s'" % said, lambda: announced(mark, said))
         slider = find(dialog, "slider", name)
-        if slider.queryValue().currentValue != value:
-            fail("the %s slider's value is %s, not %d"
-                 % (name, slider.queryValue().currentValue, value))
-        if said is None:
-            if slider.description:
-                fail("the %s slider says '%s' besides its value" % (name, slider.description))
-            continue
-        wait_for("the %s slider to say '%s'; it said %s"
-                 % (name, said, [e["description"] for e in heard.since(mark, described, name)]),
-                 lambda: any(e["description"] == said for e in heard.since(mark, described, name)))
+        if slider.queryValue().currentValue != value or slider.description != description:
+            fail("the %s slider's value is %s, its description '%s'; not %d, '%s'"
+                 % (name, slider.queryValue().currentValue, slider.description, value,
+                    description))
 
     # Adding announces what was added where, and the slot filled is the current one.
     preview = find(dialog, "label", "Selected color")
