@@ -116,6 +116,15 @@ void SwatchGrid::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down:
         row = (row + 1) % m_rows;
         break;
+    // The grid is a list to assistive tools: Home and End go to its first and last swatch, and
+    // so do Ctrl+Home and Ctrl+End, which go there in a grid.
+    case Qt::Key_Home:
+        row = column = 0;
+        break;
+    case Qt::Key_End:
+        row = m_rows - 1;
+        column = m_columns - 1;
+        break;
     case Qt::Key_Space:
         break;
     default:

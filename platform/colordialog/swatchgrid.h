@@ -8,7 +8,8 @@
 #include <optional>
 
 // A grid of colour swatches; an unset swatch is drawn empty. Clicking a swatch or moving onto it
-// with the arrow keys selects it and reports its colour (an empty swatch reports none). While
+// with the arrow keys, or with Home and End to the first and last swatch, selects it and reports
+// its colour (an empty swatch reports none). While
 // the grid has the keyboard focus, assistive tools see the focus on one swatch: the current
 // one, or the first while there is none, where the arrow keys start from.
 class SwatchGrid : public QWidget {
