@@ -153,6 +153,14 @@ ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget*
         selectRgb(color);
         m_announcer->saySoon(describeColor(color));
     });
+    // A key that moved the pointer is heard at once, even onto the same color: where it went.
+    connect(
+        m_screenPicker, &ScreenColorPicker::stepped, this, [this](const QColor& color, QPoint at) {
+            if (!color.isValid())
+                return;
+            selectRgb(color);
+            m_announcer->say(tr("%1, at %2, %3").arg(describeColor(color)).arg(at.x()).arg(at.y()));
+        });
     // The magnifier lies over the basic colours, which take no input while picking; it exists
     // only once picking from an X11 screen has begun.
     connect(m_screenPicker, &ScreenColorPicker::magnified, this, [this](const QImage& around) {

@@ -112,6 +112,7 @@ void ScreenColorPicker::finish(std::optional<QColor> color) {
     }
     m_grabbed = false;
     m_picking = false;
+    m_steppedTo.reset();
     if (m_owner && !m_swallowRelease)
         m_owner->removeEventFilter(this);
     emit finished(color);
@@ -124,7 +125,7 @@ std::optional<QColor> ScreenColorPicker::colorUnderPointer() {
     return QColor(X11Screen::grab(QRect(*at, QSize(1, 1))).pixel(0, 0));
 }
 
-void ScreenColorPicker::showUnderPointer() {
+void ScreenColorPicker::showUnderPointer(bool byKey) {
     // Nothing is magnified before the grab is held: what shows, takes the input.
     if (!m_grabbed)
         return;
@@ -137,7 +138,11 @@ void ScreenColorPicker::showUnderPointer() {
     const QImage around =
         X11Screen::grab(QRect(*at - QPoint(half, half), QSize(Magnifier::kSpan, Magnifier::kSpan)));
     emit magnified(around);
-    emit hovered(QColor(around.pixel(half, half)));
+    const QColor color(around.pixel(half, half));
+    if (byKey)
+        emit stepped(color, *at);
+    else
+        emit hovered(color);
 }
 
 bool ScreenColorPicker::handleKey(int key, Qt::KeyboardModifiers modifiers) {
@@ -168,7 +173,8 @@ bool ScreenColorPicker::handleKey(int key, Qt::KeyboardModifiers modifiers) {
         return true; // other keys do nothing while picking
     if (const std::optional<QPoint> at = X11Screen::pointer()) {
         X11Screen::movePointer(*at + by);
-        showUnderPointer();
+        m_steppedTo = X11Screen::pointer();
+        showUnderPointer(true);
     }
     return true;
 }
@@ -192,6 +198,10 @@ bool ScreenColorPicker::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (event->type()) {
     case QEvent::MouseMove:
+        // While the pointer stays where a key put it, the motion is that key's, already shown.
+        if (m_steppedTo && X11Screen::pointer() == m_steppedTo)
+            return true;
+        m_steppedTo.reset();
         showUnderPointer();
         return true;
     case QEvent::MouseButtonPress: {

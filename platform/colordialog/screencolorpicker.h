@@ -41,7 +41,11 @@ public:
     QString failure() const { return m_failure; }
 
 signals:
+    // The pointer moved by the mouse onto a pixel of this color.
     void hovered(const QColor& color);
+    // An arrow key moved the pointer onto a pixel of this color, at this device pixel of the
+    // screen: the move is the user's answer to a key, heard even when the color stays the same.
+    void stepped(const QColor& color, QPoint at);
     // The device pixels around the pointer (X11 only), the one under it in the middle.
     void magnified(const QImage& around);
     // The color taken, or none when picking was given up or refused.
@@ -55,7 +59,7 @@ private:
     void tryGrab();
     void startPortal();
     void finish(std::optional<QColor> color);
-    void showUnderPointer();
+    void showUnderPointer(bool byKey = false);
     bool handleKey(int key, Qt::KeyboardModifiers modifiers);
     static std::optional<QColor> colorUnderPointer();
 
@@ -68,4 +72,6 @@ private:
     bool m_picking = false;
     bool m_swallowRelease = false;
     bool m_ownerTracksMouse = false;
+    // Where the last arrow key put the pointer: the motion the move brings is not the mouse's.
+    std::optional<QPoint> m_steppedTo;
 };
