@@ -2,8 +2,50 @@
 
 #include "spectrumfield.h"
 
+void* PlaneAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface*>(this);
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+void PlaneAccessible::selection(int, int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = 0;
+}
+
+QString PlaneAccessible::text(int startOffset, int endOffset) const {
+    return inWords().mid(startOffset, endOffset - startOffset);
+}
+
+// The characters share the plane's width evenly: what a review of the screen needs is where
+// the text is, the plane, not where each letter would be.
+QRect PlaneAccessible::characterRect(int offset) const {
+    const int count = characterCount();
+    if (offset < 0 || offset >= count)
+        return {};
+    const QRect plane = rect();
+    const int left = plane.left() + offset * plane.width() / count;
+    const int right = plane.left() + (offset + 1) * plane.width() / count;
+    return {left, plane.top(), qMax(1, right - left), plane.height()};
+}
+
+int PlaneAccessible::offsetAtPoint(const QPoint& point) const {
+    const QRect plane = rect();
+    if (!plane.contains(point) || plane.width() <= 0)
+        return -1;
+    return qMin(characterCount() - 1,
+                (point.x() - plane.left()) * characterCount() / plane.width());
+}
+
+QString PlaneAccessible::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
 SpectrumFieldAccessible::SpectrumFieldAccessible(SpectrumField* field)
-    : QAccessibleWidget(field, QAccessible::Slider) {}
+    : PlaneAccessible(field, QAccessible::Slider) {}
 
 QString SpectrumFieldAccessible::text(QAccessible::Text t) const {
     const auto* field = static_cast<const SpectrumField*>(widget());
@@ -15,9 +57,12 @@ QString SpectrumFieldAccessible::text(QAccessible::Text t) const {
     return QAccessibleWidget::text(t);
 }
 
-void* SpectrumFieldAccessible::interface_cast(QAccessible::InterfaceType type) {
-    return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
-                                               : QAccessibleWidget::interface_cast(type);
+QString SpectrumFieldAccessible::inWords() const {
+    const auto* field = static_cast<const SpectrumField*>(widget());
+    return SpectrumField::tr("%1: hue %2, saturation %3")
+        .arg(text(QAccessible::Name))
+        .arg(field->hue())
+        .arg(field->saturation());
 }
 
 QVariant SpectrumFieldAccessible::currentValue() const {
@@ -39,11 +84,12 @@ QVariant SpectrumFieldAccessible::maximumValue() const {
 }
 
 LightnessBarAccessible::LightnessBarAccessible(LightnessBar* bar)
-    : QAccessibleWidget(bar, QAccessible::Slider) {}
+    : PlaneAccessible(bar, QAccessible::Slider) {}
 
-void* LightnessBarAccessible::interface_cast(QAccessible::InterfaceType type) {
-    return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
-                                               : QAccessibleWidget::interface_cast(type);
+QString LightnessBarAccessible::inWords() const {
+    return LightnessBar::tr("%1: %2")
+        .arg(text(QAccessible::Name))
+        .arg(static_cast<const LightnessBar*>(widget())->lightness());
 }
 
 QVariant LightnessBarAccessible::currentValue() const {
