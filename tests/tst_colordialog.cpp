@@ -10,10 +10,12 @@
 #include "screencolorpicker.h"
 #include "spectrumfield.h"
 #include "swatchgrid.h"
+#include "x11screen.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 
@@ -88,6 +90,53 @@ QString heard(QWidget& dialog) {
     return accessible->text(QAccessible::Name);
 }
 
+// A key with its modifiers, as one number of a table's list of keys.
+int with(Qt::KeyboardModifier modifier, Qt::Key key) {
+    return QKeyCombination(modifier, key).toCombined();
+}
+
+// Types keys given as with() gives them, or as bare keys.
+void type(QWidget* widget, const QList<int>& keys) {
+    for (int key : keys)
+        QTest::keyClick(widget, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+}
+
+// Counts the times a window's notification shows, which is when a screen reader speaks it:
+// each message, the same as the one before or not (offscreen too, where no event is sent).
+class ShowCounter : public QObject {
+public:
+    ShowCounter() { qApp->installEventFilter(this); }
+    qsizetype count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("announcement"))
+            ++m_count;
+        return false;
+    }
+
+private:
+    qsizetype m_count = 0;
+};
+
+// Counts the pointer's motions that reach the program's widgets.
+class MotionCounter : public QObject {
+public:
+    MotionCounter() { qApp->installEventFilter(this); }
+    qsizetype count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove && watched->isWidgetType())
+            ++m_count;
+        return false;
+    }
+
+private:
+    qsizetype m_count = 0;
+};
+
 QPushButton* button(QWidget& dialog, const QString& text) {
     for (QPushButton* b : dialog.findChildren<QPushButton*>())
         if (b->text().remove(QLatin1Char('&')) == text)
@@ -132,13 +181,16 @@ private slots:
     void swatchFocusFollowsTheKeyboard();
     void selectionStaysWhenFocusLeaves_data();
     void selectionStaysWhenFocusLeaves();
-    void planesTellTheirNewValues_data();
-    void planesTellTheirNewValues();
+    void planesSayEveryKey_data();
+    void planesSayEveryKey();
+    void planesTellMovesFromOutside();
     void pickingTellsTheColorUnderThePointer();
     void opensSayingWhatItHolds_data();
     void opensSayingWhatItHolds();
     void numberFieldsSayTheColorOnceItRests_data();
     void numberFieldsSayTheColorOnceItRests();
+    void pickingByKeysIsHeardAtEveryKey();
+    void arrowKeysWhilePickingAreTheKeys();
 
 private:
     static QSpinBox* field(ColorPickerDialog& dialog, const QString& label);
@@ -511,6 +563,21 @@ void tst_colordialog::assistiveToolsReachEverySwatchAndValue() {
     QCOMPARE(bar->valueInterface()->currentValue().toInt(), 128);
     plane->valueInterface()->setCurrentValue(120);
     QCOMPARE(field(dialog, "Hue:")->value(), 120);
+
+    // Their text, which a review of the screen reads, is their name and value in words, over
+    // the plane.
+    for (const auto& [slider, words] :
+         {std::pair(plane, QStringLiteral("Hue and saturation: hue 120, saturation 255")),
+          std::pair(bar, QStringLiteral("Lightness: 128"))}) {
+        QAccessibleTextInterface* text = slider->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), words);
+        const int last = text->characterCount() - 1;
+        QVERIFY(slider->rect().contains(text->characterRect(0)));
+        QVERIFY(slider->rect().contains(text->characterRect(last)));
+        QCOMPARE(text->offsetAtPoint(text->characterRect(last).center()), last);
+        QCOMPARE(text->offsetAtPoint(text->characterRect(0).center()), 0);
+    }
 }
 
 void tst_colordialog::basicSwatchesSayTheirColors_data() {
@@ -594,11 +661,24 @@ void tst_colordialog::swatchFocusFollowsTheKeyboard_data() {
         << 0 << QList<int>{Qt::Key_Right} << 22 << "80 00 FF, violet" << true;
     QTest::newRow("basic, one up")
         << 0 << QList<int>{Qt::Key_Up} << 13 << "7F 7F FF, light blue" << true;
+    QTest::newRow("basic, home") << 0 << QList<int>{Qt::Key_Home} << 0 << "FF BF BF, pale pink"
+                                 << true;
+    QTest::newRow("basic, end") << 0 << QList<int>{Qt::Key_End} << 47 << "FF FF FF, white" << true;
+    QTest::newRow("basic, ctrl+end, ctrl+home")
+        << 0
+        << QList<int>{with(Qt::ControlModifier, Qt::Key_End),
+                      with(Qt::ControlModifier, Qt::Key_Home)}
+        << 0 << "FF BF BF, pale pink" << true;
+    QTest::newRow("basic, ctrl+end") << 0 << QList<int>{with(Qt::ControlModifier, Qt::Key_End)}
+                                     << 47 << "FF FF FF, white" << true;
     // With no current custom color the keys start from the first, where the focus is.
     QTest::newRow("into the custom colors") << 1 << QList<int>{} << 0 << "Empty" << false;
     QTest::newRow("custom, one right") << 1 << QList<int>{Qt::Key_Right} << 1 << "Empty" << true;
     QTest::newRow("custom, onto a set one")
         << 1 << QList<int>{Qt::Key_Right, Qt::Key_Right} << 2 << "01 02 03, black" << true;
+    QTest::newRow("custom, end") << 1 << QList<int>{Qt::Key_End} << 15 << "Empty" << true;
+    QTest::newRow("custom, end, home")
+        << 1 << QList<int>{Qt::Key_End, Qt::Key_Home} << 0 << "Empty" << true;
 }
 
 // Entering a swatch grid, or moving in it, puts the focus of assistive tools on the swatch,
@@ -621,8 +701,7 @@ void tst_colordialog::swatchFocusFollowsTheKeyboard() {
     grids[1 - grid]->setFocus();
     QTest::keyClick(grids[1 - grid], Qt::Key_Tab, grid == 0 ? Qt::ShiftModifier : Qt::NoModifier);
     QCOMPARE(QApplication::focusWidget(), swatches);
-    for (int key : keys)
-        QTest::keyClick(swatches, Qt::Key(key));
+    type(swatches, keys);
 
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(swatches);
     QAccessibleInterface* item = list->child(index);
@@ -667,28 +746,60 @@ void tst_colordialog::selectionStaysWhenFocusLeaves() {
     QCOMPARE(list->focusChild(), nullptr);
 }
 
-void tst_colordialog::planesTellTheirNewValues_data() {
-    QTest::addColumn<bool>("lightness"); // the lightness bar, or the hue and saturation field
-    QTest::addColumn<int>("key");
+void tst_colordialog::planesSayEveryKey_data() {
+    QTest::addColumn<bool>("lightness");   // the lightness bar, or the hue and saturation field
+    QTest::addColumn<QList<int>>("keys");  // each a key and its modifiers
+    QTest::addColumn<QStringList>("said"); // for each key
     QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<QList<int>>("hsl"); // the dialog's hue, saturation and lightness after
 
     // From blue: hue 240, saturation 255, lightness 128.
-    QTest::newRow("hue") << false << int(Qt::Key_Left) << 239 << "Saturation 255";
-    // The field's value is the coordinate that moved: a reader speaks a value that changed.
-    QTest::newRow("saturation") << false << int(Qt::Key_Down) << 254 << "Hue 240";
-    // The bar's name and value say it all.
-    QTest::newRow("lightness up") << true << int(Qt::Key_Up) << 129 << "";
-    QTest::newRow("lightness a page down") << true << int(Qt::Key_PageDown) << 96 << "";
+    const auto row = [](const char* name, bool lightness, QList<int> keys, QStringList said,
+                        int value, QList<int> hsl) {
+        QTest::newRow(name) << lightness << keys << said << value << hsl;
+    };
+    row("hue left", false, {Qt::Key_Left}, {"Hue 239"}, 239, {239, 255, 128});
+    row("hue ten right", false, {with(Qt::ShiftModifier, Qt::Key_Right)}, {"Hue 250"}, 250,
+        {250, 255, 128});
+    row("hue home", false, {Qt::Key_Home}, {"Hue 0, minimum"}, 0, {0, 255, 128});
+    row("hue end", false, {Qt::Key_End}, {"Hue 359, maximum"}, 359, {359, 255, 128});
+    row("left at the hue's end", false, {Qt::Key_Home, Qt::Key_Left},
+        {"Hue 0, minimum", "Hue 0, minimum"}, 0, {0, 255, 128});
+    row("right at the hue's end", false, {Qt::Key_End, Qt::Key_Right},
+        {"Hue 359, maximum", "Hue 359, maximum"}, 359, {359, 255, 128});
+    row("saturation down", false, {Qt::Key_Down}, {"Saturation 254"}, 254, {240, 254, 128});
+    // The value is the coordinate moved last, even by a key that could not move it.
+    row("up at the saturation's end", false, {Qt::Key_Left, Qt::Key_Up},
+        {"Hue 239", "Saturation 255, maximum"}, 255, {239, 255, 128});
+    row("saturation a page down", false, {Qt::Key_PageDown}, {"Saturation 223"}, 223,
+        {240, 223, 128});
+    row("saturation a page up", false, {Qt::Key_PageDown, Qt::Key_PageUp},
+        {"Saturation 223", "Saturation 255, maximum"}, 255, {240, 255, 128});
+    row("saturation pages down to its end", false, QList<int>(9, Qt::Key_PageDown),
+        {"Saturation 223", "Saturation 191", "Saturation 159", "Saturation 127", "Saturation 95",
+         "Saturation 63", "Saturation 31", "Saturation 0, minimum", "Saturation 0, minimum"},
+        0, {240, 0, 128});
+    row("lightness up", true, {Qt::Key_Up}, {"Lightness 129"}, 129, {240, 255, 129});
+    row("lightness ten down", true, {with(Qt::ShiftModifier, Qt::Key_Down)}, {"Lightness 118"}, 118,
+        {240, 255, 118});
+    row("lightness a page down", true, {Qt::Key_PageDown}, {"Lightness 96"}, 96, {240, 255, 96});
+    row("lightness home", true, {Qt::Key_Home}, {"Lightness 0, minimum"}, 0, {240, 255, 0});
+    row("lightness end", true, {Qt::Key_End}, {"Lightness 255, maximum"}, 255, {240, 255, 255});
+    row("up at the lightness's end", true, {Qt::Key_End, Qt::Key_Up},
+        {"Lightness 255, maximum", "Lightness 255, maximum"}, 255, {240, 255, 255});
+    row("page down at the lightness's end", true, {Qt::Key_Home, Qt::Key_PageDown},
+        {"Lightness 0, minimum", "Lightness 0, minimum"}, 0, {240, 255, 0});
 }
 
-// A move of the focused plane tells its new value. A reader says a focused slider's name, value
-// and description: the description says what the value does not, never the value again.
-void tst_colordialog::planesTellTheirNewValues() {
+// Every key of a focused plane is said in words, the coordinate and its value, through the
+// window's notification, even one that meets an end and moves nothing; no value change is told
+// as well, which a screen reader would speak again as a bare number.
+void tst_colordialog::planesSayEveryKey() {
     QFETCH(bool, lightness);
-    QFETCH(int, key);
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, said);
     QFETCH(int, value);
-    QFETCH(QString, description);
+    QFETCH(QList<int>, hsl);
 
     ColorPickerDialog dialog({RGB(0, 0, 255), {}}, nullptr);
     dialog.show();
@@ -697,20 +808,51 @@ void tst_colordialog::planesTellTheirNewValues() {
                                : dialog.findChild<SpectrumField*>();
     plane->setFocus();
     told().clear();
-    QTest::keyClick(plane, Qt::Key(key));
+    ShowCounter shows;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        type(plane, {keys[i]});
+        QCOMPARE(shows.count(), i + 1);
+        QCOMPARE(heard(dialog), said[i]);
+    }
+    if (eventsSent())
+        QCOMPARE(toldCount(QAccessible::ObjectShow, notification(dialog)), keys.size());
 
     QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(plane);
     QCOMPARE(slider->valueInterface()->currentValue().toInt(), value);
-    QCOMPARE(slider->text(QAccessible::Description), description);
-    QVERIFY(!description.contains(QString::number(value)));
+    // The description says what the value does not: the field's other coordinate; the bar has none.
+    const int last = keys.last() & ~Qt::KeyboardModifierMask;
+    const bool hueMoved = last == Qt::Key_Left || last == Qt::Key_Right || last == Qt::Key_Home ||
+                          last == Qt::Key_End;
+    QCOMPARE(slider->text(QAccessible::Description),
+             lightness  ? QString()
+             : hueMoved ? QStringLiteral("Saturation %1").arg(hsl[1])
+                        : QStringLiteral("Hue %1").arg(hsl[0]));
+    QCOMPARE((QList<int>{field(dialog, "Hue:")->value(), field(dialog, "Sat:")->value(),
+                         field(dialog, "Lum:")->value()}),
+             hsl);
     if (eventsSent()) {
-        const auto valueChange = std::find_if(told().cbegin(), told().cend(), [&](const Told& t) {
-            return t.type == QAccessible::ValueChanged && t.object == plane;
+        QCOMPARE(toldCount(QAccessible::ValueChanged, plane), 0);
+        QCOMPARE(toldCount(QAccessible::DescriptionChanged, plane), 0);
+    }
+}
+
+// A move from outside the plane, as by a number field, is told as a new value: a plane without
+// the focus is not spoken, and other tools follow it.
+void tst_colordialog::planesTellMovesFromOutside() {
+    ColorPickerDialog dialog({RGB(0, 0, 255), {}}, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    told().clear();
+    field(dialog, "Lum:")->setValue(100);
+    auto* bar = dialog.findChild<LightnessBar*>();
+    QCOMPARE(QAccessible::queryAccessibleInterface(bar)->valueInterface()->currentValue().toInt(),
+             100);
+    if (eventsSent()) {
+        const auto change = std::find_if(told().cbegin(), told().cend(), [&](const Told& t) {
+            return t.type == QAccessible::ValueChanged && t.object == bar;
         });
-        QVERIFY2(valueChange != told().cend(), "no value change told");
-        QCOMPARE(valueChange->value.toInt(), value);
-        QCOMPARE(toldCount(QAccessible::ValueChanged, plane), 1);
-        QCOMPARE(toldCount(QAccessible::DescriptionChanged, plane), 1);
+        QVERIFY2(change != told().cend(), "no value change told");
+        QCOMPARE(change->value.toInt(), 100);
     }
 }
 
@@ -835,6 +977,61 @@ void tst_colordialog::numberFieldsSayTheColorOnceItRests() {
     if (eventsSent())
         QCOMPARE(toldCount(QAccessible::ObjectShow, notification(dialog)), 1);
     QCOMPARE(heard(dialog), said);
+}
+
+// A key that moves the pointer while picking is heard at once, where the pointer went, even
+// onto a pixel of the same color as the one before.
+void tst_colordialog::pickingByKeysIsHeardAtEveryKey() {
+    ColorPickerDialog dialog({RGB(9, 9, 9), {}}, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* picker = dialog.findChild<ScreenColorPicker*>();
+    const QColor blue(0x33, 0x66, 0x99);
+    emit picker->hovered(blue);
+    QTRY_COMPARE(heard(dialog), QStringLiteral("33 66 99, blue"));
+    ShowCounter shows;
+    emit picker->stepped(blue, {40, 30});
+    QCOMPARE(shows.count(), 1);
+    QCOMPARE(heard(dialog), QStringLiteral("33 66 99, blue, at 40, 30"));
+    emit picker->stepped(blue, {41, 30});
+    QCOMPARE(shows.count(), 2);
+    QCOMPARE(heard(dialog), QStringLiteral("33 66 99, blue, at 41, 30"));
+    QCOMPARE(dialog.color(), RGB(0x33, 0x66, 0x99));
+}
+
+// On an X11 screen (e2e_accessible_events runs these tests on one), an arrow key while picking
+// moves the pointer and reports it as the key's move, not as the mouse's, which would wait to
+// rest and be left unsaid onto the same color; the motion the move brings is not the mouse's
+// either.
+void tst_colordialog::arrowKeysWhilePickingAreTheKeys() {
+    if (ScreenColorPicker::method() != ScreenColorPicker::Method::X11Grab)
+        QSKIP("picking by the pointer's grab needs an X11 screen");
+    ColorPickerDialog dialog({RGB(9, 9, 9), {}}, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* picker = dialog.findChild<ScreenColorPicker*>();
+    QSignalSpy magnified(picker, &ScreenColorPicker::magnified);
+    QSignalSpy hovered(picker, &ScreenColorPicker::hovered);
+    QSignalSpy stepped(picker, &ScreenColorPicker::stepped);
+    X11Screen::movePointer({50, 50});
+    button(dialog, "Pick Screen Color")->click();
+    QTRY_VERIFY2(!magnified.isEmpty(), "picking never held the pointer");
+    const qsizetype mouse = hovered.size();
+
+    MotionCounter motions;
+    for (const auto& [key, to] :
+         {std::pair(Qt::Key_Right, QPoint(51, 50)), std::pair(Qt::Key_Down, QPoint(51, 51))}) {
+        const qsizetype before = stepped.size();
+        const qsizetype moved = motions.count();
+        QTest::keyClick(&dialog, key);
+        QCOMPARE(stepped.size(), before + 1);
+        QCOMPARE(stepped.last().at(1).toPoint(), to);
+        QCOMPARE(X11Screen::pointer(), std::optional(to));
+        // The motion the move brings comes, and is not taken for the mouse's.
+        QTRY_VERIFY2(motions.count() > moved, "the pointer's move brought no motion");
+        QCOMPARE(hovered.size(), mouse);
+    }
+    QTest::keyClick(&dialog, Qt::Key_Escape);
 }
 
 QTEST_MAIN(tst_colordialog)
