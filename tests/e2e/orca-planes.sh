@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# What the real screen reader says for every key of the color dialog's grids, planes and
+# picking, by the keyboard alone: Home and End in the basic colors; each key of the hue and
+# saturation field and of the lightness bar, with the coordinate and its value, and so at an
+# end, where a key moves nothing; and arrow keys while picking, heard even onto a pixel of the
+# same color. Each step's speech is checked whole (expect_speech), so that a value said twice
+# fails as surely as one never said.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/speech.sh"
+require xdotool
+start_screen_reader
+# A pattern with a block of one color (#123456, from x 64 of the pattern on) to pick from.
+show_pattern
+start_app_heard
+# Out of the pattern's way; then into the dialog by keys: Shift+Tab to the color box, Space.
+xdotool windowmove --sync "$wid" 700 600
+xdotool windowactivate --sync "$wid"
+speech_mark
+xdotool key shift+Tab
+wait_for_speech "the color box taking focus" '^Color box push button'
+speech_mark
+xdotool key space
+wait_for_window dialog '^Color' "the color dialog"
+wait_for_speech "the current swatch on entering the basic colors" '^[0-9]+ of 48\.$'
+wait_until "the window manager to frame the dialog" window_settled "$dialog"
+xdotool windowmove --sync "$dialog" 700 20
+wait_until "the dialog to settle" window_settled "$dialog"
+wait_for_speech_rest "the dialog opening"
+show_spoken "Space on the color box"
+
+# One key ($2, xdotool's name) and what Orca says for it: the expressions that follow.
+step() {
+    local what=$1 key=$2
+    shift 2
+    speech_mark
+    xdotool key "$key"
+    expect_speech "$what" "$@"
+    show_spoken "$what"
+}
+# A key of a plane, said through the dialog's notification as $3, alone.
+plane_step() { step "$1" "$2" "^notification $3\.\$"; }
+
+# Home and End in the basic colors: the first and the last swatch, said as any other move. From
+# the first swatch on, the selection is pale pink: hue 0, saturation 255, lightness 223.
+step "End in the basic colors" End '^FF FF FF, white\.$' '^48 of 48\.$'
+step "Home in the basic colors" Home '^FF BF BF, pale pink\.$' '^1 of 48\.$'
+step "Ctrl+End in the basic colors" ctrl+End '^FF FF FF, white\.$' '^48 of 48\.$'
+step "Ctrl+Home in the basic colors" ctrl+Home '^FF BF BF, pale pink\.$' '^1 of 48\.$'
+
+# Tab from the grids into the hue and saturation field.
+step "Tab to the custom colors" Tab '^Custom colors:$' '^List with 16 items\.$' '^Empty\.$' '^1 of 16\.$'
+step "Tab to the hue and saturation field" Tab '^Hue and saturation slider 0\.$' \
+    '^Saturation 255\.$'
+# A review of the screen reads the planes' line with their names and values.
+step "the current line in flat review" KP_Up \
+    '^Hue and saturation: hue 0, saturation 255 Lightness: 223$'
+step "leaving flat review" KP_Subtract '^Leaving flat review\.$'
+plane_step "Right in the field" Right 'Hue 1'
+plane_step "Up in the field, at the saturation's end" Up 'Saturation 255, maximum'
+plane_step "Left in the field" Left 'Hue 0, minimum'
+plane_step "Left in the field, at the hue's end" Left 'Hue 0, minimum'
+plane_step "Page Down in the field" Next 'Saturation 223'
+plane_step "Page Up in the field" Prior 'Saturation 255, maximum'
+plane_step "End in the field" End 'Hue 359, maximum'
+plane_step "Right in the field, at the hue's end" Right 'Hue 359, maximum'
+plane_step "Home in the field" Home 'Hue 0, minimum'
+plane_step "Shift+Right in the field" shift+Right 'Hue 10'
+plane_step "Shift+Down in the field" shift+Down 'Saturation 245'
+
+# The lightness bar: Home and End, and a key at its end.
+step "Tab to the lightness bar" Tab '^Lightness slider 223\.$'
+plane_step "End in the lightness bar" End 'Lightness 255, maximum'
+plane_step "Up in the lightness bar, at its end" Up 'Lightness 255, maximum'
+plane_step "Home in the lightness bar" Home 'Lightness 0, minimum'
+plane_step "Page Up in the lightness bar" Prior 'Lightness 32'
+
+# Picking by keys over the block of one color: each arrow key is heard, the color and where the
+# pointer is, though the color stays the same.
+x=$((pattern_x + 150)) y=$((pattern_y + 30))
+move_pointer "$x" "$y"
+speech_mark
+xdotool key alt+p
+wait_for_speech "the color under the pointer once picking starts" '^notification 12 34 56, [a-z]'
+wait_for_speech_rest "picking starting"
+show_spoken "Alt+P, picking over the block of #123456"
+plane_step "Right while picking" Right "12 34 56, [a-z ]+, at $((x + 1)), $y"
+plane_step "Right again while picking, onto the same color" Right "12 34 56, [a-z ]+, at $((x + 2)), $y"
+plane_step "Down while picking, onto the same color" Down "12 34 56, [a-z ]+, at $((x + 2)), $((y + 1))"
+step "Escape while picking" Escape '^notification Picking cancelled\.$'
+
+speech_mark
+xdotool key Escape
+dialog_gone
+close_app
+expect_home_untouched
+echo "orca-planes: all checks passed"
