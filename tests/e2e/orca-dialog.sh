@@ -25,22 +25,14 @@ expect_speech "Space on the color box, the dialog opening on black" '^Color dial
 show_spoken "the dialog opening on black"
 
 # Tab through the dialog to the number fields: each place once; a slider says its value once.
-step() { # KEY WHAT RE...
-    local key=$1 what=$2
-    shift 2
-    speech_mark
-    xdotool key "$key"
-    expect_speech "$what" "$@"
-    show_spoken "$what"
-}
-step Tab "Tab to the custom colors" '^Custom colors:$' '^List with 16 items\.$' '^Empty\.$' \
+key_step Tab "Tab to the custom colors" '^Custom colors:$' '^List with 16 items\.$' '^Empty\.$' \
     '^1 of 16\.$'
-step Tab "Tab to the hue and saturation field" '^Hue and saturation slider 0\.$' '^Saturation 0\.$'
-step Tab "Tab to the lightness bar" '^Lightness slider 0\.$'
-step Tab "Tab to Hue" '^Hue: 0 spin button\.$'
-step Tab "Tab to Sat" '^Sat: 0 spin button\.$'
-step Tab "Tab to Lum" '^Lum: 0 spin button\.$'
-step Tab "Tab to Red" '^Red: 0 spin button\.$'
+key_step Tab "Tab to the hue and saturation field" '^Hue and saturation slider 0\.$' '^Saturation 0\.$'
+key_step Tab "Tab to the lightness bar" '^Lightness slider 0\.$'
+key_step Tab "Tab to Hue" '^Hue: 0 spin button\.$'
+key_step Tab "Tab to Sat" '^Sat: 0 spin button\.$'
+key_step Tab "Tab to Lum" '^Lum: 0 spin button\.$'
+key_step Tab "Tab to Red" '^Red: 0 spin button\.$'
 
 # A number typed over the field's (Tab selected it) is echoed digit by digit; the color it makes
 # is said once the number rests, as a notification, alone.
@@ -51,9 +43,9 @@ typed() { # DIGITS WHAT COLOR
     show_spoken "$2"
 }
 typed 42 "typing 42 into Red" '2A 00 00, maroon'
-step Tab "Tab to Green" '^Green: 0 spin button\.$'
+key_step Tab "Tab to Green" '^Green: 0 spin button\.$'
 typed 127 "typing 127 into Green" '2A 7F 00, [a-z ]+'
-step Tab "Tab to Blue" '^Blue: 0 spin button\.$'
+key_step Tab "Tab to Blue" '^Blue: 0 spin button\.$'
 typed 212 "typing 212 into Blue" '2A 7F D4, blue'
 
 # A message of the dialog's own: said once, without the dialog's name before it.

@@ -12,14 +12,6 @@ start_screen_reader
 # The field's text as Orca reads the start code, FFFFFF.
 whites='^ ?(6 F characters|FFFFFF)\.?$'
 
-# Orca's own keys aside, one key and what it must make Orca say ($1 names the step).
-press() { # KEY WHAT PATTERN...
-    local key=$1 what=$2
-    shift 2
-    speech_mark
-    xdotool key "$key"
-    expect_speech "$what" "$@"
-}
 
 # How many of the program's menus are open ($1), waited for.
 menus_are() { [ "$(menus_shown)" -eq "$1" ]; }
@@ -32,31 +24,31 @@ start_app_heard
 xdotool windowactivate --sync "$wid"
 xdotool key --delay 30 End
 
-press shift+F10 "Shift+F10 in the field" '^Copy As\.?$'
+key_step shift+F10 "Shift+F10 in the field" '^Copy As\.?$'
 expect_menus 1 "Shift+F10 opens no submenu by itself"
-press Down "Down from Copy As" '^Paste\.?$'
-press Up "Up back to Copy As" '^Copy As\.?$'
-press Right "Right into the Copy As submenu" '^#FFFFFF\.?$'
+key_step Down "Down from Copy As" '^Paste\.?$'
+key_step Up "Up back to Copy As" '^Copy As\.?$'
+key_step Right "Right into the Copy As submenu" '^#FFFFFF\.?$'
 expect_menus 2 "Right opens the submenu"
-press Left "Left out of the submenu" '^Copy As\.?$'
+key_step Left "Left out of the submenu" '^Copy As\.?$'
 expect_menus 1 "Left closes the submenu"
-press Escape "Escape from the menu" '?^Tessaro$' '^Html Color: text\.$' "$whites"
+key_step Escape "Escape from the menu" '?^Tessaro$' '^Html Color: text\.$' "$whites"
 expect_menus 0 "Escape closes the menu"
 
-press Menu "the Menu key in the field" '^Copy As\.?$'
+key_step Menu "the Menu key in the field" '^Copy As\.?$'
 expect_menus 1 "the Menu key opens no submenu by itself"
-press Escape "Escape from the menu opened with the Menu key" '?^Tessaro$' '^Html Color: text\.$' "$whites"
+key_step Escape "Escape from the menu opened with the Menu key" '?^Tessaro$' '^Html Color: text\.$' "$whites"
 
 # With the code selected, the menu starts on Cut; Paste is three items down. The paste is heard
 # once: the field read as the focus comes back with the new code, then the new color.
 speech_mark
 xdotool key --delay 30 End shift+Home
 wait_for_speech "selecting the code" '^selected$'
-press Menu "the Menu key with the code selected" '^Cut\.?$'
-press Down "Down to Copy" '^Copy\.?$'
-press Down "Down to Copy As" '^Copy As\.?$'
-press Down "Down to Paste" '^Paste\.?$'
-press Return "Paste" '?^Tessaro$' '^Html Color: text\.$' '^336699\.?$' '^notification 33 66 99, [a-z]'
+key_step Menu "the Menu key with the code selected" '^Cut\.?$'
+key_step Down "Down to Copy" '^Copy\.?$'
+key_step Down "Down to Copy As" '^Copy As\.?$'
+key_step Down "Down to Paste" '^Paste\.?$'
+key_step Return "Paste" '?^Tessaro$' '^Html Color: text\.$' '^336699\.?$' '^notification 33 66 99, [a-z]'
 expect_box 336699 "a paste of 336699 through the menu"
 
 close_app

@@ -28,33 +28,24 @@ wait_until "the dialog to settle" window_settled "$dialog"
 wait_for_speech_rest "the dialog opening"
 show_spoken "Space on the color box"
 
-# One key ($2, xdotool's name) and what Orca says for it: the expressions that follow.
-step() {
-    local what=$1 key=$2
-    shift 2
-    speech_mark
-    xdotool key "$key"
-    expect_speech "$what" "$@"
-    show_spoken "$what"
-}
 # A key of a plane, said through the dialog's notification as $3, alone.
-plane_step() { step "$1" "$2" "^notification $3\.\$"; }
+plane_step() { key_step "$2" "$1" "^notification $3\.\$"; }
 
 # Home and End in the basic colors: the first and the last swatch, said as any other move. From
 # the first swatch on, the selection is pale pink: hue 0, saturation 255, lightness 223.
-step "End in the basic colors" End '^FF FF FF, white\.$' '^48 of 48\.$'
-step "Home in the basic colors" Home '^FF BF BF, pale pink\.$' '^1 of 48\.$'
-step "Ctrl+End in the basic colors" ctrl+End '^FF FF FF, white\.$' '^48 of 48\.$'
-step "Ctrl+Home in the basic colors" ctrl+Home '^FF BF BF, pale pink\.$' '^1 of 48\.$'
+key_step End "End in the basic colors" '^FF FF FF, white\.$' '^48 of 48\.$'
+key_step Home "Home in the basic colors" '^FF BF BF, pale pink\.$' '^1 of 48\.$'
+key_step ctrl+End "Ctrl+End in the basic colors" '^FF FF FF, white\.$' '^48 of 48\.$'
+key_step ctrl+Home "Ctrl+Home in the basic colors" '^FF BF BF, pale pink\.$' '^1 of 48\.$'
 
 # Tab from the grids into the hue and saturation field.
-step "Tab to the custom colors" Tab '^Custom colors:$' '^List with 16 items\.$' '^Empty\.$' '^1 of 16\.$'
-step "Tab to the hue and saturation field" Tab '^Hue and saturation slider 0\.$' \
+key_step Tab "Tab to the custom colors" '^Custom colors:$' '^List with 16 items\.$' '^Empty\.$' '^1 of 16\.$'
+key_step Tab "Tab to the hue and saturation field" '^Hue and saturation slider 0\.$' \
     '^Saturation 255\.$'
 # A review of the screen reads the planes' line with their names and values.
-step "the current line in flat review" KP_Up \
+key_step KP_Up "the current line in flat review" \
     '^Hue and saturation: hue 0, saturation 255 Lightness: 223$'
-step "leaving flat review" KP_Subtract '^Leaving flat review\.$'
+key_step KP_Subtract "leaving flat review" '^Leaving flat review\.$'
 plane_step "Right in the field" Right 'Hue 1'
 plane_step "Up in the field, at the saturation's end" Up 'Saturation 255, maximum'
 plane_step "Left in the field" Left 'Hue 0, minimum'
@@ -68,7 +59,7 @@ plane_step "Shift+Right in the field" shift+Right 'Hue 10'
 plane_step "Shift+Down in the field" shift+Down 'Saturation 245'
 
 # The lightness bar: Home and End, and a key at its end.
-step "Tab to the lightness bar" Tab '^Lightness slider 223\.$'
+key_step Tab "Tab to the lightness bar" '^Lightness slider 223\.$'
 plane_step "End in the lightness bar" End 'Lightness 255, maximum'
 plane_step "Up in the lightness bar, at its end" Up 'Lightness 255, maximum'
 plane_step "Home in the lightness bar" Home 'Lightness 0, minimum'
@@ -86,7 +77,7 @@ show_spoken "Alt+P, picking over the block of #123456"
 plane_step "Right while picking" Right "12 34 56, [a-z ]+, at $((x + 1)), $y"
 plane_step "Right again while picking, onto the same color" Right "12 34 56, [a-z ]+, at $((x + 2)), $y"
 plane_step "Down while picking, onto the same color" Down "12 34 56, [a-z ]+, at $((x + 2)), $((y + 1))"
-step "Escape while picking" Escape '^notification Picking cancelled\.$'
+key_step Escape "Escape while picking" '^notification Picking cancelled\.$'
 
 speech_mark
 xdotool key Escape

@@ -207,3 +207,14 @@ start_app_heard() {
     start_app "$@"
     expect_speech "the window at start" '^Tessaro frame\.$' '^Html Color: text\.$' "$start_code_spoken"
 }
+
+# One key (xdotool's name, $1) and what Orca must say for it ($2 names the step; the
+# expressions that follow, as expect_speech takes them), printed after.
+key_step() {
+    local key=$1 what=$2
+    shift 2
+    speech_mark
+    xdotool key "$key"
+    expect_speech "$what" "$@"
+    show_spoken "$what"
+}
