@@ -4,7 +4,7 @@
 # debug log, one "SPEECH OUTPUT: '...'" line an utterance.
 # Sourced after lib.sh; start_speech, then start_orca, after start_accessibility_bus and before
 # the program starts.
-require speech-dispatcher orca
+require speech-dispatcher orca xdotool
 
 # Seconds Orca may take to say something after what the test did.
 speech_wait=30
