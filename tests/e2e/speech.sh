@@ -159,27 +159,44 @@ expect_speech() {
         [[ $pattern == \?* ]] || { first=$pattern; break; }
     done
     wait_for_speech "$what" "${first:-.}"
-    wait_for_speech_rest "$what"
-    local -a said
-    mapfile -t said < <(spoken_words)
-    local ok=1 at=0
-    for pattern in "$@"; do
-        if [[ $pattern == \?* ]]; then
-            [ "$at" -lt "${#said[@]}" ] && grep -qE -- "${pattern#\?}" <<<"${said[at]}" && at=$((at + 1))
-        elif [ "$at" -lt "${#said[@]}" ] && grep -qE -- "$pattern" <<<"${said[at]}"; then
-            at=$((at + 1))
-        else
-            ok=0
-            break
-        fi
+    # On a busy machine Orca may pause longer than the rest within one step: while what it said
+    # so far is a beginning of what is expected, it is given until the deadline to say the rest.
+    local deadline=$((SECONDS + speech_wait)) verdict
+    while :; do
+        wait_for_speech_rest "$what"
+        verdict=0
+        speech_matches "$@" || verdict=$?
+        [ "$verdict" -eq 1 ] && [ "$SECONDS" -lt "$deadline" ] || break
+        local count
+        count=$(spoken | wc -l)
+        while [ "$(spoken | wc -l)" = "$count" ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.1; done
     done
-    [ "$at" -eq "${#said[@]}" ] || ok=0
-    if [ "$ok" -eq 0 ]; then
+    if [ "$verdict" -ne 0 ]; then
         show_spoken "since the mark" >&2
         echo "--- expected, in order ('?': may be missing):" >&2
         printf "    '%s'\n" "$@" >&2
         fail "Orca did not say just what was expected ($what)"
     fi
+}
+
+# Whether what Orca said since the mark, key echoes aside, is just what the expressions (as
+# expect_speech takes them) expect: 0 if it is, 1 if it is a beginning of it, 2 if not.
+speech_matches() {
+    local -a said
+    mapfile -t said < <(spoken_words)
+    local pattern at=0
+    for pattern in "$@"; do
+        if [[ $pattern == \?* ]]; then
+            [ "$at" -lt "${#said[@]}" ] && grep -qE -- "${pattern#\?}" <<<"${said[at]}" && at=$((at + 1))
+        elif [ "$at" -ge "${#said[@]}" ]; then
+            return 1
+        elif grep -qE -- "$pattern" <<<"${said[at]}"; then
+            at=$((at + 1))
+        else
+            return 2
+        fi
+    done
+    [ "$at" -eq "${#said[@]}" ] || return 2
 }
 
 # A test's desktop made ready for a screen reader user: an empty home, the stand-in opener, the
