@@ -194,6 +194,13 @@ std::optional<CssColor> fromHueAndTwo(const Arguments& args,
     return CssColor{fromUnits(toSrgb((*values)[0], (*values)[1], (*values)[2])), *alpha};
 }
 
+// A component of lab(), lch(), oklab(), oklch() or color() past +-1e30 reads as +-1e30, as CSS
+// clamps a number to the range it supports: every conversion holds that without overflowing a
+// double, and colors read the same far short of it (lab(50 1e6 0) is white already).
+double held(double component) {
+    return std::clamp(component, -1e30, 1e30);
+}
+
 std::optional<CssColor> mapped(Space space, const Triple& color, const Arguments& args) {
     const auto alpha = alphaOf(args);
     Triple srgb;
@@ -213,7 +220,7 @@ std::optional<CssColor> fromLabFamily(const Arguments& args, bool ok, bool polar
                              : numberOrPercentage(args.values[2], hundredPercent, false);
     if (!l || !second || !third)
         return std::nullopt;
-    Triple color{std::clamp(*l, 0.0, lightnessRange), *second, *third};
+    Triple color{std::clamp(*l, 0.0, lightnessRange), held(*second), polar ? *third : held(*third)};
     if (polar)
         color[1] = std::max(color[1], 0.0);
     const Space space =
@@ -256,7 +263,7 @@ std::optional<CssColor> fromColorFunction(const std::vector<const Token*>& insid
         const auto value = numberOrPercentage(args->values[i], 1, false);
         if (!value)
             return std::nullopt;
-        color[i] = *value;
+        color[i] = held(*value);
     }
     return mapped(*space, color, *args);
 }

@@ -482,8 +482,6 @@ void tst_misc::cssNotations_data() {
     QTest::newRow("tokenizer refused: a comment alone") << QStringLiteral("/* red */") << "" << 0.0;
     QTest::newRow("tokenizer refused: an exponent without digits")
         << QStringLiteral("rgb(1e 0 0)") << "" << 0.0;
-    QTest::newRow("tokenizer refused: a lab() whose conversion overflows a double")
-        << QStringLiteral("lab(50 1e300 0)") << "" << 0.0;
     // clamping
     QTest::newRow("clamping: alpha over 1 with commas")
         << QStringLiteral("rgba(18, 52, 86, 2)") << "123456" << 1.0;
@@ -510,6 +508,14 @@ void tst_misc::cssNotations_data() {
         << QStringLiteral("oklch(-0.5 0.1 120)") << "000000" << 1.0;
     QTest::newRow("clamping: oklch negative chroma")
         << QStringLiteral("oklch(0.6 -0.1 120)") << "808080" << 1.0;
+    QTest::newRow("clamping: a huge color() component")
+        << QStringLiteral("color(srgb 1e300 0 0)") << "FFFFFF" << 1.0;
+    QTest::newRow("clamping: a huge negative color() component")
+        << QStringLiteral("color(srgb -1e300 0 0)") << "000000" << 1.0;
+    QTest::newRow("clamping: a lab() component whose conversion overflows a double")
+        << QStringLiteral("lab(50 1e300 0)") << "FFFFFF" << 1.0;
+    QTest::newRow("clamping: a chroma past a double")
+        << QStringLiteral("oklch(0.5 1e400 30)") << "C30000" << 1.0;
 }
 
 void tst_misc::cssNotations() {

@@ -154,7 +154,6 @@ export const groups = {
  ["a string", "\"red\"", null],
  ["a comment alone", "/* red */", null],
  ["an exponent without digits", "rgb(1e 0 0)", null],
- ["a lab() whose conversion overflows a double", "lab(50 1e300 0)", null],
 ],
 "clamping": [
  ["alpha over 1 with commas", "rgba(18, 52, 86, 2)", "rgb(18 52 86 / 1)"],
@@ -170,5 +169,11 @@ export const groups = {
  ["oklab lightness over 1", "oklab(1.5 -0.1 0.1)", "oklab(1 -0.1 0.1)"],
  ["oklch lightness under 0", "oklch(-0.5 0.1 120)", "oklch(0 0.1 120)"],
  ["oklch negative chroma", "oklch(0.6 -0.1 120)", "oklch(0.6 0 120)"],
+ // Color.js overflows its doubles converting 1e300 in srgb or lab: the plain form is the largest
+ // it converts, which reads as every value from 1e6 up does.
+ ["a huge color() component", "color(srgb 1e300 0 0)", "color(srgb 1e100 0 0)"],
+ ["a huge negative color() component", "color(srgb -1e300 0 0)", "color(srgb -1e100 0 0)"],
+ ["a lab() component whose conversion overflows a double", "lab(50 1e300 0)", "lab(50 1e100 0)"],
+ ["a chroma past a double", "oklch(0.5 1e400 30)", "oklch(0.5 1e300 30)"],
 ],
 };
