@@ -112,8 +112,8 @@ std::optional<double> numberOrPercentage(const Token* t, double hundredPercent, 
     return std::nullopt;
 }
 
-// A <hue> (a number of degrees or an angle) or none, in degrees. One too large for a double
-// once in degrees is 0, as CSS takes an infinite hue.
+// A <hue> (a number of degrees or an angle) or none, in degrees. One too large for a double, as
+// written or once in degrees, is 0, as CSS takes an infinite hue.
 std::optional<double> hue(const Token* t, bool commas) {
     double degrees = 0;
     if (t->kind == Kind::Number) {

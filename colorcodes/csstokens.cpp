@@ -177,11 +177,11 @@ private:
         const auto [end, error] = std::from_chars(first, first + digits.size(), value);
         (void)end;
         if (error == std::errc::result_out_of_range) {
-            // Too large or too small for a double: the nearest one, as CSS clamps a number to
-            // the range it can hold.
+            // Too small for a double is 0; too large is infinite, so that the reader can tell
+            // it from a large number (an infinite hue is 0) and clamps it as it clamps any other.
             const bool negative = digits[0] == '-';
             const double magnitude =
-                significantPlace + exponent > 0 ? std::numeric_limits<double>::max() : 0.0;
+                significantPlace + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
             value = negative ? -magnitude : magnitude;
         }
         return value;

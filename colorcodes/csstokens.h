@@ -27,7 +27,7 @@ enum class Kind {
 struct Token {
     Kind kind = Kind::Other;
     std::u32string text; // name, hash value or unit, escapes resolved
-    double value = 0;    // for Number, Percentage and Dimension
+    double value = 0;    // for Number, Percentage and Dimension; infinite past a double
     char32_t delim = 0;
 };
 

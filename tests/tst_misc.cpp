@@ -311,6 +311,10 @@ void tst_misc::cssNotations_data() {
         << QStringLiteral("hsl(1e308turn 50% 50%)") << "BF4040" << 1.0;
     QTest::newRow("hsl: a huge hue in degrees")
         << QStringLiteral("hsl(1e308 50% 50%)") << "B740BF" << 1.0;
+    QTest::newRow("hsl: a hue past a double")
+        << QStringLiteral("hsl(1e400 50% 50%)") << "BF4040" << 1.0;
+    QTest::newRow("hsl: a negative hue past a double")
+        << QStringLiteral("hsl(-1e400deg 50% 50%)") << "BF4040" << 1.0;
     // hsl refused
     QTest::newRow("hsl refused: none with commas")
         << QStringLiteral("hsl(none, 100%, 50%)") << "" << 0.0;
@@ -382,6 +386,8 @@ void tst_misc::cssNotations_data() {
         << QStringLiteral("oklch(0 0.4 40)") << "000000" << 1.0;
     QTest::newRow("oklch: percentage chroma, none hue")
         << QStringLiteral("oklch(50% 25% none)") << "904961" << 1.0;
+    QTest::newRow("oklch: a hue past a double")
+        << QStringLiteral("oklch(0.6 0.1 1e400)") << "B1667E" << 1.0;
     // lab family refused
     QTest::newRow("lab family refused: a hue in lab()")
         << QStringLiteral("lab(50 0 0deg)") << "" << 0.0;
@@ -459,6 +465,12 @@ void tst_misc::cssNotations_data() {
         << QStringLiteral("rgb(1e2 .5E+2 +2e-1)") << "643200" << 1.0;
     QTest::newRow("tokenizer: a number past a double")
         << QStringLiteral("rgb(1e400 0 0)") << "FF0000" << 1.0;
+    QTest::newRow("tokenizer: a negative number past a double")
+        << QStringLiteral("rgb(-1e400 51 102)") << "003366" << 1.0;
+    QTest::newRow("tokenizer: a percentage past a double")
+        << QStringLiteral("rgb(1e400% 0 0)") << "FF0000" << 1.0;
+    QTest::newRow("tokenizer: an alpha past a double")
+        << QStringLiteral("rgb(0 51 102 / 1e400)") << "003366" << 1.0;
     QTest::newRow("tokenizer: a number under a double")
         << QStringLiteral("rgb(1e-400 0 0)") << "000000" << 1.0;
     QTest::newRow("tokenizer: no space needed before the slash")

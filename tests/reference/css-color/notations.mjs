@@ -35,6 +35,8 @@ export const groups = {
  ["49.999999% is a half in a 32-bit float", "hsl(0 0% 49.999999%)", "hsl(0 0% 49.999999%)"],
  ["a hue that overflows in degrees", "hsl(1e308turn 50% 50%)", "hsl(0 50% 50%)"],
  ["a huge hue in degrees", "hsl(1e308 50% 50%)", "hsl(1e308 50% 50%)"],
+ ["a hue past a double", "hsl(1e400 50% 50%)", "hsl(0 50% 50%)"],
+ ["a negative hue past a double", "hsl(-1e400deg 50% 50%)", "hsl(0 50% 50%)"],
 ],
 "hsl refused": [
  ["none with commas", "hsl(none, 100%, 50%)", null],
@@ -88,6 +90,7 @@ export const groups = {
  ["lightness 1 is white", "oklch(1 0.4 40)", "oklch(1 0.4 40)"],
  ["lightness 0 is black", "oklch(0 0.4 40)", "oklch(0 0.4 40)"],
  ["percentage chroma, none hue", "oklch(50% 25% none)", "oklch(0.5 0.1 0)"],
+ ["a hue past a double", "oklch(0.6 0.1 1e400)", "oklch(0.6 0.1 0)"],
 ],
 "lab family refused": [
  ["a hue in lab()", "lab(50 0 0deg)", null],
@@ -139,6 +142,9 @@ export const groups = {
  ["signs separate numbers", "rgb(0+51+102)", "rgb(0 51 102)"],
  ["exponents", "rgb(1e2 .5E+2 +2e-1)", "rgb(100 50 0.2)"],
  ["a number past a double", "rgb(1e400 0 0)", "rgb(255 0 0)"],
+ ["a negative number past a double", "rgb(-1e400 51 102)", "rgb(0 51 102)"],
+ ["a percentage past a double", "rgb(1e400% 0 0)", "rgb(255 0 0)"],
+ ["an alpha past a double", "rgb(0 51 102 / 1e400)", "rgb(0 51 102)"],
  ["a number under a double", "rgb(1e-400 0 0)", "rgb(0 0 0)"],
  ["no space needed before the slash", "rgb(0 51 102/50%)", "rgb(0 51 102 / 50%)"],
  ["tabs and new lines", "rgb(\t0\n51\r\n102 )", "rgb(0 51 102)"],
