@@ -188,6 +188,8 @@ Triple toXyzD65(Space space, const Triple& c) {
         return multiply(linearSrgbToXyz, c);
     case Space::DisplayP3:
         return multiply(linearP3ToXyz, each(c, srgbToLinear));
+    case Space::DisplayP3Linear:
+        return multiply(linearP3ToXyz, c);
     case Space::A98Rgb:
         return multiply(linearA98ToXyz, each(c, a98ToLinear));
     case Space::ProphotoRgb:

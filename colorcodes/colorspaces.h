@@ -9,12 +9,13 @@ namespace colorspaces {
 using Triple = std::array<double, 3>;
 
 enum class Space {
-    Srgb,        // gamma-encoded, 0-1
-    SrgbLinear,  // 0-1
-    DisplayP3,   // 0-1
-    A98Rgb,      // 0-1
-    ProphotoRgb, // 0-1
-    Rec2020,     // 0-1
+    Srgb,            // gamma-encoded, 0-1
+    SrgbLinear,      // 0-1
+    DisplayP3,       // 0-1
+    DisplayP3Linear, // 0-1
+    A98Rgb,          // 0-1
+    ProphotoRgb,     // 0-1
+    Rec2020,         // 0-1
     XyzD50,
     XyzD65,
     Lab,   // L 0-100, a, b

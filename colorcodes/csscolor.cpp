@@ -235,6 +235,7 @@ std::optional<Space> predefinedSpace(const Token* t) {
         {"srgb", Space::Srgb},
         {"srgb-linear", Space::SrgbLinear},
         {"display-p3", Space::DisplayP3},
+        {"display-p3-linear", Space::DisplayP3Linear},
         {"a98-rgb", Space::A98Rgb},
         {"prophoto-rgb", Space::ProphotoRgb},
         {"rec2020", Space::Rec2020},

@@ -418,6 +418,12 @@ void tst_misc::cssNotations_data() {
         << QStringLiteral("color(xyz 0.21661 0.14602 0.59452)") << "7654CD" << 1.0;
     QTest::newRow("color(): srgb-linear")
         << QStringLiteral("color(srgb-linear 0.5 0.2 0)") << "BC7C00" << 1.0;
+    QTest::newRow("color(): display-p3-linear")
+        << QStringLiteral("color(display-p3-linear 0.5 0.2 0.1)") << "C67852" << 1.0;
+    QTest::newRow("color(): display-p3-linear red, out of gamut")
+        << QStringLiteral("color(display-p3-linear 1 0 0)") << "FF0B0C" << 1.0;
+    QTest::newRow("color(): display-p3-linear in capitals, with alpha")
+        << QStringLiteral("color(Display-P3-Linear 0.214 0.0331 0.006 / 0.5)") << "8A2C00" << 0.5;
     QTest::newRow("color(): srgb with percentages and alpha")
         << QStringLiteral("color(srgb 100% 50% 0% / 50%)") << "FF8000" << 0.5;
     QTest::newRow("color(): srgb out of range is mapped, not clipped")
@@ -430,6 +436,8 @@ void tst_misc::cssNotations_data() {
         << QStringLiteral("color(srgb 1 1 1 1)") << "" << 0.0;
     QTest::newRow("color() refused: an unknown space")
         << QStringLiteral("color(p3 1 1 1)") << "" << 0.0;
+    QTest::newRow("color() refused: Color.js's own name for linear Display P3")
+        << QStringLiteral("color(p3-linear 1 1 1)") << "" << 0.0;
     QTest::newRow("color() refused: no space") << QStringLiteral("color(1 1 1)") << "" << 0.0;
     QTest::newRow("color() refused: a hue") << QStringLiteral("color(srgb 0deg 1 1)") << "" << 0.0;
     QTest::newRow("color() refused: commas") << QStringLiteral("color(srgb 1, 1, 1)") << "" << 0.0;
