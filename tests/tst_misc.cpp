@@ -465,6 +465,14 @@ void tst_misc::cssNotations_data() {
     QTest::newRow("tokenizer: an escape in a hash")
         << QStringLiteral("#\\41 BC") << "AABBCC" << 1.0;
     QTest::newRow("tokenizer: an escape in a name") << QStringLiteral("r\\65 d") << "FF0000" << 1.0;
+    QTest::newRow("tokenizer: six hex digits, the most an escape takes")
+        << QStringLiteral("\\000072gb(0, 51, 102)") << "003366" << 1.0;
+    QTest::newRow("tokenizer: five hex digits end at a letter that is not one")
+        << QStringLiteral("\\00072gb(0, 51, 102)") << "003366" << 1.0;
+    QTest::newRow("tokenizer: six hex digits and their space")
+        << QStringLiteral("\\000072 gb(0, 51, 102)") << "003366" << 1.0;
+    QTest::newRow("tokenizer: the hex digits after six are the hash's own")
+        << QStringLiteral("#\\0000414BC") << "AA44BB" << 0.8;
     QTest::newRow("tokenizer: the closing parenthesis at the end may be left out")
         << QStringLiteral("rgb(0 51 102") << "003366" << 1.0;
     QTest::newRow("tokenizer: signs separate numbers")
@@ -498,6 +506,10 @@ void tst_misc::cssNotations_data() {
         << QStringLiteral("\uFF52\uFF47\uFF42(0 0 0)") << "" << 0.0;
     QTest::newRow("tokenizer refused: an escaped parenthesis")
         << QStringLiteral("rgb\\(0 0 0)") << "" << 0.0;
+    QTest::newRow("tokenizer refused: a seventh hex digit is not the escape's")
+        << QStringLiteral("\\0000072gb(0, 51, 102)") << "" << 0.0;
+    QTest::newRow("tokenizer refused: a second space after an escape is not its own")
+        << QStringLiteral("\\72  gb(0, 51, 102)") << "" << 0.0;
     QTest::newRow("tokenizer refused: a string") << QStringLiteral("\"red\"") << "" << 0.0;
     QTest::newRow("tokenizer refused: a comment alone") << QStringLiteral("/* red */") << "" << 0.0;
     QTest::newRow("tokenizer refused: an exponent without digits")
