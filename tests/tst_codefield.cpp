@@ -351,23 +351,52 @@ void tst_codefield::dragFromTheBoxIsNoClick() {
 
 void tst_codefield::droppedColorEntersItsCode_data() {
     QTest::addColumn<QString>("target");
-    QTest::newRow("on the field") << "Edit1";
-    QTest::newRow("on the box") << "PaintBox1";
+    QTest::addColumn<bool>("ownColor");    // the toolkit's own color, not bytes
+    QTest::addColumn<QByteArray>("color"); // application/x-color
+    QTest::addColumn<bool>("taken");
+
+    // Other programs send four 16-bit values: red, green, blue, alpha.
+    const quint16 values[4] = {0x1212, 0x3434, 0x5656, 0xFFFF};
+    const QByteArray sent(reinterpret_cast<const char*>(values), sizeof values);
+    for (const char* target : {"Edit1", "PaintBox1"}) {
+        const QString on = QLatin1String(target) == QLatin1String("Edit1")
+                               ? QStringLiteral("on the field, %1")
+                               : QStringLiteral("on the box, %1");
+        QTest::newRow(qPrintable(on.arg("the toolkit's color")))
+            << target << true << QByteArray() << true;
+        QTest::newRow(qPrintable(on.arg("8 bytes"))) << target << false << sent << true;
+        // No color at all, where the toolkit would read black and the code would be lost.
+        for (const qsizetype size : {0, 1, 4, 10, 1 << 20})
+            QTest::newRow(qPrintable(on.arg(size) + " bytes"))
+                << target << false << QByteArray(size, '\x12') << false;
+    }
 }
 
 void tst_codefield::droppedColorEntersItsCode() {
     QFETCH(QString, target);
+    QFETCH(bool, ownColor);
+    QFETCH(QByteArray, color);
+    QFETCH(bool, taken);
+    window.form->Edit1->SetText(U"ABCDEF");
+    expectField("ABCDEF", HtmlToColor(U"ABCDEF"));
     auto* widget = window.form->findChild<QWidget*>(target);
     QMimeData mime;
-    mime.setColorData(QColor(0x12, 0x34, 0x56)); // a color alone, as other programs drag one
+    if (ownColor)
+        mime.setColorData(QColor(0x12, 0x34, 0x56)); // a color alone, as other programs drag one
+    else
+        mime.setData(QStringLiteral("application/x-color"), color);
     const QPoint at(10, 10);
     QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
     QCoreApplication::sendEvent(widget, &enter);
-    QVERIFY(enter.isAccepted());
+    QCOMPARE(enter.isAccepted(), taken);
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    drop.ignore();
     QCoreApplication::sendEvent(widget, &drop);
-    QVERIFY(drop.isAccepted());
-    expectField("123456", HtmlToColor(U"123456"));
+    QCOMPARE(drop.isAccepted(), taken);
+    if (taken)
+        expectField("123456", HtmlToColor(U"123456"));
+    else
+        expectField("ABCDEF", HtmlToColor(U"ABCDEF"));
 }
 
 void tst_codefield::cssNamesAreTheWebsNames() {

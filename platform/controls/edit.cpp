@@ -422,22 +422,23 @@ void TEdit::dropColor(TColor color) {
 
 void TEdit::dragEnterEvent(QDragEnterEvent* event) {
     // The toolkit's field takes only text; a color dragged from another program may come alone.
-    if (takesColors() && event->mimeData()->hasColor())
+    if (takesColors() && colorInMimeData(*event->mimeData()))
         event->acceptProposedAction();
     else
         QLineEdit::dragEnterEvent(event);
 }
 
 void TEdit::dragMoveEvent(QDragMoveEvent* event) {
-    if (takesColors() && event->mimeData()->hasColor())
+    if (takesColors() && colorInMimeData(*event->mimeData()))
         event->acceptProposedAction();
     else
         QLineEdit::dragMoveEvent(event);
 }
 
 void TEdit::dropEvent(QDropEvent* event) {
-    if (takesColors() && event->mimeData()->hasColor()) {
-        dropColor(toTColor(qvariant_cast<QColor>(event->mimeData()->colorData())));
+    if (const std::optional<TColor> color = colorInMimeData(*event->mimeData());
+        takesColors() && color) {
+        dropColor(*color);
         event->acceptProposedAction();
         setFocus(Qt::MouseFocusReason);
         return;

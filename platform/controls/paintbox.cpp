@@ -106,8 +106,8 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool TPaintBox::takesDrop(const QDropEvent& event) const {
-    return event.mimeData()->hasColor() && DropTarget && DropTarget->takesColors() &&
-           event.source() != this;
+    return DropTarget && DropTarget->takesColors() && event.source() != this &&
+           colorInMimeData(*event.mimeData());
 }
 
 void TPaintBox::dragEnterEvent(QDragEnterEvent* event) {
@@ -118,7 +118,7 @@ void TPaintBox::dragEnterEvent(QDragEnterEvent* event) {
 void TPaintBox::dropEvent(QDropEvent* event) {
     if (!takesDrop(*event))
         return;
-    DropTarget->dropColor(toTColor(qvariant_cast<QColor>(event->mimeData()->colorData())));
+    DropTarget->dropColor(*colorInMimeData(*event->mimeData()));
     event->acceptProposedAction();
 }
 
