@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDrag>
 #include <QMenu>
 #include <QMimeData>
 #include <QStyle>
@@ -60,7 +61,7 @@ private slots:
     void droppedTextEntersAsAPaste();
     void copyAsPutsTheCodeInEachNotation_data();
     void copyAsPutsTheCodeInEachNotation();
-    void dragFromTheBoxIsNoClick();
+    void dragFromTheBoxCarriesTheColorAndIsNoClick();
     void droppedColorEntersItsCode_data();
     void droppedColorEntersItsCode();
     void cssNamesAreTheWebsNames();
@@ -326,18 +327,24 @@ void tst_codefield::copyAsPutsTheCodeInEachNotation() {
     QCOMPARE(window.form->Edit1->text(), code); // copying changes nothing
 }
 
-void tst_codefield::dragFromTheBoxIsNoClick() {
+void tst_codefield::dragFromTheBoxCarriesTheColorAndIsNoClick() {
     int openings = 0;
     window.form->ColorDialog1->setScriptedAnswer([&](ColorDialogSession&) {
         ++openings;
         return std::nullopt;
     });
+    window.form->Edit1->SetText(U"12000A");
     TPaintBox* box = window.form->PaintBox1;
     const QPoint from(20, 20), far = from + QPoint(QApplication::startDragDistance() + 2, 0);
     QTest::mousePress(box, Qt::LeftButton, {}, from);
     QMouseEvent move(QEvent::MouseMove, far, box->mapToGlobal(far), Qt::NoButton, Qt::LeftButton,
                      {});
     QCoreApplication::sendEvent(box, &move);
+    // The color, and its code as CSS writes it for programs that take only text.
+    const auto* drag = box->findChild<QDrag*>();
+    QVERIFY(drag && drag->mimeData());
+    QCOMPARE(qvariant_cast<QColor>(drag->mimeData()->colorData()), QColor(0x12, 0x00, 0x0A));
+    QCOMPARE(drag->mimeData()->text(), QStringLiteral("#12000A"));
     QTest::mouseRelease(box, Qt::LeftButton, {}, far);
     QCOMPARE(openings, 0);
     // A move within the drag distance is still a click.
