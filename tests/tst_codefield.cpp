@@ -54,6 +54,8 @@ private slots:
     void inputMethodTextIsFiltered();
     void contextMenuPaste_data();
     void contextMenuPaste();
+    void largePaste_data();
+    void largePaste();
     void undoRunsTheChangeHandler();
     void contextMenuFromTheKeyboardStartsOnItsFirstItem_data();
     void contextMenuFromTheKeyboardStartsOnItsFirstItem();
@@ -216,6 +218,57 @@ void tst_codefield::contextMenuPaste() {
     pasteFromContextMenu(clipboard);
     const std::u32string typed = text.toStdU32String();
     expectField(text, typed.size() == 6 ? std::optional<TColor>(HtmlToColor(typed)) : std::nullopt);
+}
+
+void tst_codefield::largePaste_data() {
+    QTest::addColumn<QString>("made"); // what 10 MB of text is made of, as largePaste builds it
+    QTest::addColumn<QString>("text");
+
+    // As a short text of the same kind enters: a color as its code, anything else as its start.
+    QTest::newRow("one letter") << "A"
+                                << "AAAAAA";
+    QTest::newRow("commas") << ","
+                            << ",,,,,,";
+    QTest::newRow("opening parentheses") << "("
+                                         << "((((((";
+    QTest::newRow("digits") << "1"
+                            << "111111";
+    QTest::newRow("random printable text") << "random"
+                                           << "7SK<J/";
+    QTest::newRow("a code in white space") << "white space"
+                                           << "336699";
+    QTest::newRow("a code after a comment") << "comment"
+                                            << "336699";
+    QTest::newRow("a function with a long comment inside") << "inside"
+                                                           << "0080FF";
+}
+
+void tst_codefield::largePaste() {
+    QFETCH(QString, made);
+    QFETCH(QString, text);
+    constexpr qsizetype size = 10 << 20;
+    QString pasted;
+    if (made == "random") {
+        pasted.resize(size);
+        quint32 state = 1;
+        for (QChar& c : pasted) {
+            state = state * 1103515245u + 12345u;
+            c = QChar(char16_t(0x20 + (state >> 16) % 95));
+        }
+    } else if (made == "white space") {
+        pasted = QString(size / 2, u' ') + "#336699" + QString(size / 2, u'\n');
+    } else if (made == "comment") {
+        pasted = "/*" + QString(size, u'x') + "*/#336699";
+    } else if (made == "inside") {
+        pasted = "rgb(0 /*" + QString(size, u' ') + "*/ 128 255)";
+    } else {
+        pasted = QString(size, made[0]);
+    }
+    QGuiApplication::clipboard()->setText(pasted);
+    pasted.clear();
+    perform(window.form->Edit1, {"key:Home", "key:Shift+End", "key:Shift+Insert"});
+    QGuiApplication::clipboard()->clear();
+    expectField(text, HtmlToColor(text.toStdU32String())); // six characters: a complete code
 }
 
 void tst_codefield::undoRunsTheChangeHandler() {
