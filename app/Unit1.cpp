@@ -3,6 +3,7 @@
 #include "announcement.h"
 #include "codefield.h"
 #include "colordescription.h"
+#include "csscolor.h"
 #include "misc.h"
 #include "qtcolor.h"
 
@@ -35,7 +36,7 @@ void TForm1::announceColor() {
 }
 
 void TForm1::showCurrentColor() {
-    PaintBox1->SetShownColor(CurrentColor);
+    PaintBox1->SetShownColor(CurrentColor, ColorToCssHex(CurrentColor));
     PaintBox1Paint(nullptr);
 }
 
@@ -76,5 +77,5 @@ void TForm1::PaintBox1Paint(TObject*) {
 
 void TForm1::FormCreate(TObject*) {
     CurrentColor = clWhite;
-    PaintBox1->SetShownColor(CurrentColor);
+    PaintBox1->SetShownColor(CurrentColor, ColorToCssHex(CurrentColor));
 }

@@ -38,8 +38,26 @@ CommandLine answer(CommandLine::Action action, const QString& text) {
     return command;
 }
 
+// The message with its control characters and line breaks written out (\x1b, \u2028), as the
+// arguments it quotes may hold them: the line stays one line, and no terminal acts on it.
+QString printable(const QString& message) {
+    QString text;
+    for (const QChar c : message) {
+        const QChar::Category category = c.category();
+        if (category != QChar::Other_Control && category != QChar::Separator_Line &&
+            category != QChar::Separator_Paragraph) {
+            text += c;
+            continue;
+        }
+        text += c.unicode() < 0x100
+                    ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                    : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return text;
+}
+
 CommandLine failure(const QString& message) {
-    return answer(CommandLine::Action::Fail, QStringLiteral("tessaro: %1").arg(message));
+    return answer(CommandLine::Action::Fail, QStringLiteral("tessaro: %1").arg(printable(message)));
 }
 
 } // namespace
@@ -115,11 +133,12 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     if (!parser.positionalArguments().isEmpty())
         return failure(tr("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    // Each value given, not only the last that counts.
+    for (const QString& name : parser.values(format))
+        if (!findNotation(name))
+            return failure(
+                tr("unknown format '%1' (one of %2)").arg(name, names.join(QLatin1String(", "))));
     const QString name = parser.value(format);
-    const Notation* notation = findNotation(name);
-    if (!notation)
-        return failure(
-            tr("unknown format '%1' (one of %2)").arg(name, names.join(QLatin1String(", "))));
     CommandLine command = answer(CommandLine::Action::Pick, QString());
     command.format = name;
     command.copy = parser.isSet(copy);

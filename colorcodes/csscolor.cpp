@@ -457,19 +457,24 @@ const std::vector<std::pair<std::string_view, TColor>>& CssNamedColors() {
 }
 
 std::optional<CssColor> ReadCssColor(std::u32string_view text) {
-    const std::vector<Token> tokens = csstokens::tokenize(text);
-    std::size_t first = 0, last = tokens.size();
-    while (first < last && tokens[first].kind == Kind::Whitespace)
-        ++first;
-    while (last > first && tokens[last - 1].kind == Kind::Whitespace)
-        --last;
-    if (first == last)
-        return std::nullopt;
-    const Token& head = tokens[first];
+    // Token by token, each decision as soon as it can be made, so that no text, however long,
+    // is read further than it can still be a color.
+    csstokens::Tokenizer tokens(text);
+    Token head;
+    do {
+        if (!tokens.next(head))
+            return std::nullopt;
+    } while (head.kind == Kind::Whitespace);
+    const auto onlyWhitespaceLeft = [&tokens] {
+        for (Token token; tokens.next(token);)
+            if (token.kind != Kind::Whitespace)
+                return false;
+        return true;
+    };
     if (head.kind == Kind::Hash)
-        return last == first + 1 ? fromHash(head.text) : std::nullopt;
+        return onlyWhitespaceLeft() ? fromHash(head.text) : std::nullopt;
     if (head.kind == Kind::Ident) {
-        if (last != first + 1)
+        if (!onlyWhitespaceLeft())
             return std::nullopt;
         if (equalsAsciiLower(head.text, "transparent"))
             return CssColor{RGB(0, 0, 0), 0};
@@ -481,19 +486,31 @@ std::optional<CssColor> ReadCssColor(std::u32string_view text) {
     if (head.kind != Kind::Function)
         return std::nullopt;
     // The arguments up to the closing parenthesis, which the end of the text may stand for, as
-    // in a stylesheet. A nested block or function (calc(), var()) is not read.
-    std::vector<const Token*> inside;
-    std::size_t i = first + 1;
-    for (; i < last && tokens[i].kind != Kind::CloseParen; ++i) {
-        const Kind kind = tokens[i].kind;
-        if (kind == Kind::Function || kind == Kind::OpenParen || kind == Kind::Other)
+    // in a stylesheet. A nested block or function (calc(), var()) is not read. No function
+    // takes more than rgb(r, g, b, a) has.
+    constexpr std::size_t kMostArguments = 7;
+    std::vector<Token> inside;
+    bool closed = false;
+    for (Token token; tokens.next(token);) {
+        if (token.kind == Kind::CloseParen) {
+            closed = true;
+            break;
+        }
+        if (token.kind == Kind::Function || token.kind == Kind::OpenParen ||
+            token.kind == Kind::Other)
             return std::nullopt;
-        if (kind != Kind::Whitespace)
-            inside.push_back(&tokens[i]);
+        if (token.kind == Kind::Whitespace)
+            continue;
+        if (inside.size() == kMostArguments)
+            return std::nullopt;
+        inside.push_back(std::move(token));
     }
-    if (i < last && i + 1 != last)
+    if (closed && !onlyWhitespaceLeft())
         return std::nullopt; // something after the closing parenthesis
-    return fromFunction(head.text, inside);
+    std::vector<const Token*> arguments;
+    for (const Token& token : inside)
+        arguments.push_back(&token);
+    return fromFunction(head.text, arguments);
 }
 
 std::optional<TColor> CssColorToColor(std::u32string_view text) {

@@ -28,273 +28,271 @@ bool isWhitespace(char32_t c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
 
-class Tokenizer {
-public:
-    explicit Tokenizer(std::u32string_view text) {
-        // Newlines as one character, and no NUL or lone surrogate.
-        input.reserve(text.size());
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            char32_t c = text[i];
-            if (c == '\r') {
-                if (i + 1 < text.size() && text[i + 1] == '\n')
-                    ++i;
-                c = '\n';
-            } else if (c == '\f') {
-                c = '\n';
-            } else if (c == 0 || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-                c = replacement;
-            }
-            input += c;
-        }
-    }
-
-    std::vector<Token> all() {
-        std::vector<Token> tokens;
-        while (true) {
-            skipComments();
-            if (at >= input.size())
-                return tokens;
-            tokens.push_back(next());
-        }
-    }
-
-private:
-    std::u32string input;
-    std::size_t at = 0;
-
-    // The character n places on, or 0 past the end (NUL never remains in the input).
-    char32_t peek(std::size_t n = 0) const { return at + n < input.size() ? input[at + n] : 0; }
-
-    void skipComments() {
-        while (peek() == '/' && peek(1) == '*') {
-            const std::size_t end = input.find(U"*/", at + 2);
-            at = end == std::u32string::npos ? input.size() : end + 2;
-        }
-    }
-
-    bool validEscape(std::size_t n = 0) const {
-        // A backslash at the very end still escapes: it reads as U+FFFD.
-        return peek(n) == '\\' && peek(n + 1) != '\n';
-    }
-
-    bool startsName(std::size_t n = 0) const {
-        const char32_t c = peek(n);
-        if (c == '-')
-            return isNameStart(peek(n + 1)) || peek(n + 1) == '-' || validEscape(n + 1);
-        return isNameStart(c) || validEscape(n);
-    }
-
-    bool startsNumber(std::size_t n = 0) const {
-        char32_t c = peek(n);
-        if (c == '+' || c == '-')
-            c = peek(++n);
-        if (isDigit(c))
-            return true;
-        return c == '.' && isDigit(peek(n + 1));
-    }
-
-    // After the backslash.
-    char32_t escape() {
-        if (at >= input.size())
-            return replacement;
-        const char32_t c = input[at++];
-        if (hexDigitValue(c) < 0)
-            return c;
-        char32_t value = char32_t(hexDigitValue(c));
-        for (int digits = 1; digits < 6 && hexDigitValue(peek()) >= 0; ++digits)
-            value = value * 16 + char32_t(hexDigitValue(input[at++]));
-        if (isWhitespace(peek()))
-            ++at;
-        if (value == 0 || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
-            return replacement;
-        return value;
-    }
-
-    std::u32string name() {
-        std::u32string out;
-        while (at < input.size()) {
-            if (isNameChar(input[at])) {
-                out += input[at++];
-            } else if (validEscape()) {
-                ++at;
-                out += escape();
-            } else {
-                break;
-            }
-        }
-        return out;
-    }
-
-    double number() {
-        // The digits as ASCII for a locale-free conversion; the sign apart, as from_chars
-        // reads no "+".
-        std::string digits;
-        if (peek() == '+' || peek() == '-')
-            if (input[at++] == '-')
-                digits += '-';
-        long significantPlace = 0; // power of ten of the first non-zero digit, estimated
-        bool seenNonZero = false;
-        while (isDigit(peek())) {
-            if (input[at] != '0' && !seenNonZero) {
-                seenNonZero = true;
-                significantPlace = 0;
-            }
-            if (seenNonZero)
-                ++significantPlace;
-            digits += char(input[at++]);
-        }
-        if (peek() == '.' && isDigit(peek(1))) {
-            digits += char(input[at++]);
-            long place = 0;
-            while (isDigit(peek())) {
-                --place;
-                if (input[at] != '0' && !seenNonZero) {
-                    seenNonZero = true;
-                    significantPlace = place + 1;
-                }
-                digits += char(input[at++]);
-            }
-        }
-        long exponent = 0;
-        if ((peek() == 'e' || peek() == 'E') &&
-            (isDigit(peek(1)) || ((peek(1) == '+' || peek(1) == '-') && isDigit(peek(2))))) {
-            digits += char(input[at++]);
-            bool negative = false;
-            if (peek() == '+' || peek() == '-') {
-                negative = input[at] == '-';
-                digits += char(input[at++]);
-            }
-            while (isDigit(peek())) {
-                if (exponent < 100000)
-                    exponent = exponent * 10 + long(input[at] - '0');
-                digits += char(input[at++]);
-            }
-            if (negative)
-                exponent = -exponent;
-        }
-        double value = 0;
-        const char* first = digits.data();
-        const auto [end, error] = std::from_chars(first, first + digits.size(), value);
-        (void)end;
-        if (error == std::errc::result_out_of_range) {
-            // Too small for a double is 0; too large is infinite, so that the reader can tell
-            // it from a large number (an infinite hue is 0) and clamps it as it clamps any other.
-            const bool negative = digits[0] == '-';
-            const double magnitude =
-                significantPlace + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-            value = negative ? -magnitude : magnitude;
-        }
-        return value;
-    }
-
-    Token numeric() {
-        Token token;
-        token.value = number();
-        if (startsName()) {
-            token.kind = Kind::Dimension;
-            token.text = name();
-        } else if (peek() == '%') {
-            ++at;
-            token.kind = Kind::Percentage;
-        } else {
-            token.kind = Kind::Number;
-        }
-        return token;
-    }
-
-    Token identLike() {
-        Token token;
-        token.text = name();
-        if (peek() == '(') {
-            ++at;
-            token.kind = Kind::Function;
-        } else {
-            token.kind = Kind::Ident;
-        }
-        return token;
-    }
-
-    void skipString(char32_t quote) {
-        while (at < input.size()) {
-            const char32_t c = input[at++];
-            if (c == quote || c == '\n')
-                return;
-            if (c == '\\' && at < input.size())
-                ++at;
-        }
-    }
-
-    Token next() {
-        const char32_t c = input[at];
-        Token token;
-        if (isWhitespace(c)) {
-            while (isWhitespace(peek()))
-                ++at;
-            token.kind = Kind::Whitespace;
-            return token;
-        }
-        if (startsNumber())
-            return numeric();
-        if (startsName())
-            return identLike();
-        ++at;
-        switch (c) {
-        case '#':
-            if (isNameChar(peek()) || validEscape()) {
-                token.kind = Kind::Hash;
-                token.text = name();
-                return token;
-            }
-            break;
-        case ',':
-            token.kind = Kind::Comma;
-            return token;
-        case '(':
-            token.kind = Kind::OpenParen;
-            return token;
-        case ')':
-            token.kind = Kind::CloseParen;
-            return token;
-        case '"':
-        case '\'':
-            skipString(c);
-            return token; // Other
-        case '-':
-            if (peek() == '-' && peek(1) == '>') {
-                at += 2;
-                return token; // "-->": Other
-            }
-            break;
-        case '<':
-            if (peek() == '!' && peek(1) == '-' && peek(2) == '-') {
-                at += 3;
-                return token; // "<!--": Other
-            }
-            break;
-        case '@':
-            if (startsName())
-                name();
-            return token; // an at-keyword: Other
-        case '[':
-        case ']':
-        case '{':
-        case '}':
-        case ':':
-        case ';':
-            return token; // Other
-        default:
-            break;
-        }
-        token.kind = Kind::Delim;
-        token.delim = c;
-        return token;
-    }
-};
+// As CSS reads the text: newlines as one character, and no NUL or lone surrogate. A CR before
+// an LF is one newline with it; where only one character is taken, skipNewline takes both.
+char32_t normalized(char32_t c) {
+    if (c == '\r' || c == '\f')
+        return '\n';
+    if (c == 0 || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        return replacement;
+    return c;
+}
 
 } // namespace
 
-std::vector<Token> tokenize(std::u32string_view text) {
-    return Tokenizer(text).all();
+bool Tokenizer::next(Token& token) {
+    skipComments();
+    if (at >= input.size())
+        return false;
+    token = nextToken();
+    return true;
+}
+
+char32_t Tokenizer::take() {
+    return normalized(input[at++]);
+}
+
+void Tokenizer::skipNewline() {
+    if (input[at] == '\r' && at + 1 < input.size() && input[at + 1] == '\n')
+        ++at;
+    ++at;
+}
+
+// The character n places on, or 0 past the end (NUL never remains in the input).
+char32_t Tokenizer::peek(std::size_t n) const {
+    return at + n < input.size() ? normalized(input[at + n]) : 0;
+}
+
+void Tokenizer::skipComments() {
+    while (peek() == '/' && peek(1) == '*') {
+        const std::size_t end = input.find(U"*/", at + 2);
+        at = end == std::u32string::npos ? input.size() : end + 2;
+    }
+}
+
+bool Tokenizer::validEscape(std::size_t n) const {
+    // A backslash at the very end still escapes: it reads as U+FFFD.
+    return peek(n) == '\\' && peek(n + 1) != '\n';
+}
+
+bool Tokenizer::startsName(std::size_t n) const {
+    const char32_t c = peek(n);
+    if (c == '-')
+        return isNameStart(peek(n + 1)) || peek(n + 1) == '-' || validEscape(n + 1);
+    return isNameStart(c) || validEscape(n);
+}
+
+bool Tokenizer::startsNumber(std::size_t n) const {
+    char32_t c = peek(n);
+    if (c == '+' || c == '-')
+        c = peek(++n);
+    if (isDigit(c))
+        return true;
+    return c == '.' && isDigit(peek(n + 1));
+}
+
+// After the backslash.
+char32_t Tokenizer::escape() {
+    if (at >= input.size())
+        return replacement;
+    const char32_t c = take();
+    if (hexDigitValue(c) < 0)
+        return c;
+    char32_t value = char32_t(hexDigitValue(c));
+    for (int digits = 1; digits < 6 && hexDigitValue(peek()) >= 0; ++digits)
+        value = value * 16 + char32_t(hexDigitValue(input[at++]));
+    if (isWhitespace(peek()))
+        skipNewline();
+    if (value == 0 || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
+        return replacement;
+    return value;
+}
+
+std::u32string Tokenizer::name() {
+    std::u32string out;
+    while (at < input.size()) {
+        char32_t c;
+        if (isNameChar(peek())) {
+            c = take();
+        } else if (validEscape()) {
+            ++at;
+            c = escape();
+        } else {
+            break;
+        }
+        if (out.size() <= kLongestName)
+            out += c;
+    }
+    return out;
+}
+
+double Tokenizer::number() {
+    // The digits as ASCII for a locale-free conversion; the sign apart, as from_chars
+    // reads no "+".
+    std::string digits;
+    if (peek() == '+' || peek() == '-')
+        if (input[at++] == '-')
+            digits += '-';
+    long significantPlace = 0; // power of ten of the first non-zero digit, estimated
+    bool seenNonZero = false;
+    while (isDigit(peek())) {
+        if (input[at] != '0' && !seenNonZero) {
+            seenNonZero = true;
+            significantPlace = 0;
+        }
+        if (seenNonZero)
+            ++significantPlace;
+        digits += char(input[at++]);
+    }
+    if (peek() == '.' && isDigit(peek(1))) {
+        digits += char(input[at++]);
+        long place = 0;
+        while (isDigit(peek())) {
+            --place;
+            if (input[at] != '0' && !seenNonZero) {
+                seenNonZero = true;
+                significantPlace = place + 1;
+            }
+            digits += char(input[at++]);
+        }
+    }
+    long exponent = 0;
+    if ((peek() == 'e' || peek() == 'E') &&
+        (isDigit(peek(1)) || ((peek(1) == '+' || peek(1) == '-') && isDigit(peek(2))))) {
+        digits += char(input[at++]);
+        bool negative = false;
+        if (peek() == '+' || peek() == '-') {
+            negative = input[at] == '-';
+            digits += char(input[at++]);
+        }
+        while (isDigit(peek())) {
+            if (exponent < 100000)
+                exponent = exponent * 10 + long(input[at] - '0');
+            digits += char(input[at++]);
+        }
+        if (negative)
+            exponent = -exponent;
+    }
+    double value = 0;
+    const char* first = digits.data();
+    const auto [end, error] = std::from_chars(first, first + digits.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        // Too small for a double is 0; too large is infinite, so that the reader can tell
+        // it from a large number (an infinite hue is 0) and clamps it as it clamps any other.
+        const bool negative = digits[0] == '-';
+        const double magnitude =
+            significantPlace + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        value = negative ? -magnitude : magnitude;
+    }
+    return value;
+}
+
+Token Tokenizer::numeric() {
+    Token token;
+    token.value = number();
+    if (startsName()) {
+        token.kind = Kind::Dimension;
+        token.text = name();
+    } else if (peek() == '%') {
+        ++at;
+        token.kind = Kind::Percentage;
+    } else {
+        token.kind = Kind::Number;
+    }
+    return token;
+}
+
+Token Tokenizer::identLike() {
+    Token token;
+    token.text = name();
+    if (peek() == '(') {
+        ++at;
+        token.kind = Kind::Function;
+    } else {
+        token.kind = Kind::Ident;
+    }
+    return token;
+}
+
+void Tokenizer::skipString(char32_t quote) {
+    while (at < input.size()) {
+        if (peek() == '\n') {
+            skipNewline();
+            return;
+        }
+        const char32_t c = take();
+        if (c == quote)
+            return;
+        if (c == '\\' && at < input.size())
+            skipNewline();
+    }
+}
+
+Token Tokenizer::nextToken() {
+    const char32_t c = peek();
+    Token token;
+    if (isWhitespace(c)) {
+        while (isWhitespace(peek()))
+            ++at;
+        token.kind = Kind::Whitespace;
+        return token;
+    }
+    if (startsNumber())
+        return numeric();
+    if (startsName())
+        return identLike();
+    ++at;
+    switch (c) {
+    case '#':
+        if (isNameChar(peek()) || validEscape()) {
+            token.kind = Kind::Hash;
+            token.text = name();
+            return token;
+        }
+        break;
+    case ',':
+        token.kind = Kind::Comma;
+        return token;
+    case '(':
+        token.kind = Kind::OpenParen;
+        return token;
+    case ')':
+        token.kind = Kind::CloseParen;
+        return token;
+    case '"':
+    case '\'':
+        skipString(c);
+        return token; // Other
+    case '-':
+        if (peek() == '-' && peek(1) == '>') {
+            at += 2;
+            return token; // "-->": Other
+        }
+        break;
+    case '<':
+        if (peek() == '!' && peek(1) == '-' && peek(2) == '-') {
+            at += 3;
+            return token; // "<!--": Other
+        }
+        break;
+    case '@':
+        if (startsName())
+            name();
+        return token; // an at-keyword: Other
+    case '[':
+    case ']':
+    case '{':
+    case '}':
+    case ':':
+    case ';':
+        return token; // Other
+    default:
+        break;
+    }
+    token.kind = Kind::Delim;
+    token.delim = c;
+    return token;
 }
 
 bool equalsAsciiLower(std::u32string_view name, std::string_view lowerWord) {

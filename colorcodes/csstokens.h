@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The tokens of CSS text, as the CSS Syntax Module (W3C) reads them: comments dropped, escapes
 // resolved, numbers with their units. Only the kinds a color value is made of are told apart;
@@ -31,7 +31,38 @@ struct Token {
     char32_t delim = 0;
 };
 
-std::vector<Token> tokenize(std::u32string_view text);
+// Reads a text's tokens one at a time, so that whoever reads them can stop as soon as the text
+// can be nothing it takes, however long the rest is. The text is not copied: it must outlive the
+// tokenizer. A name keeps only its first kLongestName + 1 characters, which is still no word
+// CSS knows, so that a long one costs no memory.
+class Tokenizer {
+public:
+    static constexpr std::size_t kLongestName = 64;
+
+    explicit Tokenizer(std::u32string_view text) : input(text) {}
+
+    // The next token, comments skipped; false at the end of the text.
+    bool next(Token& token);
+
+private:
+    std::u32string_view input;
+    std::size_t at = 0;
+
+    char32_t peek(std::size_t n = 0) const;
+    void skipComments();
+    bool validEscape(std::size_t n = 0) const;
+    bool startsName(std::size_t n = 0) const;
+    bool startsNumber(std::size_t n = 0) const;
+    char32_t take();
+    void skipNewline();
+    char32_t escape();
+    std::u32string name();
+    double number();
+    Token numeric();
+    Token identLike();
+    void skipString(char32_t quote);
+    Token nextToken();
+};
 
 // Whether a name equals an ASCII word, ignoring ASCII case only: "RGB" is "rgb", but a non-ASCII
 // letter never matches.

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDrag>
 #include <QMenu>
 #include <QMimeData>
 #include <QStyle>
@@ -53,6 +54,8 @@ private slots:
     void inputMethodTextIsFiltered();
     void contextMenuPaste_data();
     void contextMenuPaste();
+    void largePaste_data();
+    void largePaste();
     void undoRunsTheChangeHandler();
     void contextMenuFromTheKeyboardStartsOnItsFirstItem_data();
     void contextMenuFromTheKeyboardStartsOnItsFirstItem();
@@ -60,7 +63,7 @@ private slots:
     void droppedTextEntersAsAPaste();
     void copyAsPutsTheCodeInEachNotation_data();
     void copyAsPutsTheCodeInEachNotation();
-    void dragFromTheBoxIsNoClick();
+    void dragFromTheBoxCarriesTheColorAndIsNoClick();
     void droppedColorEntersItsCode_data();
     void droppedColorEntersItsCode();
     void cssNamesAreTheWebsNames();
@@ -217,6 +220,57 @@ void tst_codefield::contextMenuPaste() {
     expectField(text, typed.size() == 6 ? std::optional<TColor>(HtmlToColor(typed)) : std::nullopt);
 }
 
+void tst_codefield::largePaste_data() {
+    QTest::addColumn<QString>("made"); // what 10 MB of text is made of, as largePaste builds it
+    QTest::addColumn<QString>("text");
+
+    // As a short text of the same kind enters: a color as its code, anything else as its start.
+    QTest::newRow("one letter") << "A"
+                                << "AAAAAA";
+    QTest::newRow("commas") << ","
+                            << ",,,,,,";
+    QTest::newRow("opening parentheses") << "("
+                                         << "((((((";
+    QTest::newRow("digits") << "1"
+                            << "111111";
+    QTest::newRow("random printable text") << "random"
+                                           << "7SK<J/";
+    QTest::newRow("a code in white space") << "white space"
+                                           << "336699";
+    QTest::newRow("a code after a comment") << "comment"
+                                            << "336699";
+    QTest::newRow("a function with a long comment inside") << "inside"
+                                                           << "0080FF";
+}
+
+void tst_codefield::largePaste() {
+    QFETCH(QString, made);
+    QFETCH(QString, text);
+    constexpr qsizetype size = 10 << 20;
+    QString pasted;
+    if (made == "random") {
+        pasted.resize(size);
+        quint32 state = 1;
+        for (QChar& c : pasted) {
+            state = state * 1103515245u + 12345u;
+            c = QChar(char16_t(0x20 + (state >> 16) % 95));
+        }
+    } else if (made == "white space") {
+        pasted = QString(size / 2, u' ') + "#336699" + QString(size / 2, u'\n');
+    } else if (made == "comment") {
+        pasted = "/*" + QString(size, u'x') + "*/#336699";
+    } else if (made == "inside") {
+        pasted = "rgb(0 /*" + QString(size, u' ') + "*/ 128 255)";
+    } else {
+        pasted = QString(size, made[0]);
+    }
+    QGuiApplication::clipboard()->setText(pasted);
+    pasted.clear();
+    perform(window.form->Edit1, {"key:Home", "key:Shift+End", "key:Shift+Insert"});
+    QGuiApplication::clipboard()->clear();
+    expectField(text, HtmlToColor(text.toStdU32String())); // six characters: a complete code
+}
+
 void tst_codefield::undoRunsTheChangeHandler() {
     const auto undoFromContextMenu = [this] {
         std::unique_ptr<QMenu> menu(window.form->Edit1->createContextMenu());
@@ -326,18 +380,24 @@ void tst_codefield::copyAsPutsTheCodeInEachNotation() {
     QCOMPARE(window.form->Edit1->text(), code); // copying changes nothing
 }
 
-void tst_codefield::dragFromTheBoxIsNoClick() {
+void tst_codefield::dragFromTheBoxCarriesTheColorAndIsNoClick() {
     int openings = 0;
     window.form->ColorDialog1->setScriptedAnswer([&](ColorDialogSession&) {
         ++openings;
         return std::nullopt;
     });
+    window.form->Edit1->SetText(U"12000A");
     TPaintBox* box = window.form->PaintBox1;
     const QPoint from(20, 20), far = from + QPoint(QApplication::startDragDistance() + 2, 0);
     QTest::mousePress(box, Qt::LeftButton, {}, from);
     QMouseEvent move(QEvent::MouseMove, far, box->mapToGlobal(far), Qt::NoButton, Qt::LeftButton,
                      {});
     QCoreApplication::sendEvent(box, &move);
+    // The color, and its code as CSS writes it for programs that take only text.
+    const auto* drag = box->findChild<QDrag*>();
+    QVERIFY(drag && drag->mimeData());
+    QCOMPARE(qvariant_cast<QColor>(drag->mimeData()->colorData()), QColor(0x12, 0x00, 0x0A));
+    QCOMPARE(drag->mimeData()->text(), QStringLiteral("#12000A"));
     QTest::mouseRelease(box, Qt::LeftButton, {}, far);
     QCOMPARE(openings, 0);
     // A move within the drag distance is still a click.
@@ -351,23 +411,52 @@ void tst_codefield::dragFromTheBoxIsNoClick() {
 
 void tst_codefield::droppedColorEntersItsCode_data() {
     QTest::addColumn<QString>("target");
-    QTest::newRow("on the field") << "Edit1";
-    QTest::newRow("on the box") << "PaintBox1";
+    QTest::addColumn<bool>("ownColor");    // the toolkit's own color, not bytes
+    QTest::addColumn<QByteArray>("color"); // application/x-color
+    QTest::addColumn<bool>("taken");
+
+    // Other programs send four 16-bit values: red, green, blue, alpha.
+    const quint16 values[4] = {0x1212, 0x3434, 0x5656, 0xFFFF};
+    const QByteArray sent(reinterpret_cast<const char*>(values), sizeof values);
+    for (const char* target : {"Edit1", "PaintBox1"}) {
+        const QString on = QLatin1String(target) == QLatin1String("Edit1")
+                               ? QStringLiteral("on the field, %1")
+                               : QStringLiteral("on the box, %1");
+        QTest::newRow(qPrintable(on.arg("the toolkit's color")))
+            << target << true << QByteArray() << true;
+        QTest::newRow(qPrintable(on.arg("8 bytes"))) << target << false << sent << true;
+        // No color at all, where the toolkit would read black and the code would be lost.
+        for (const qsizetype size : {0, 1, 4, 10, 1 << 20})
+            QTest::newRow(qPrintable(on.arg(size) + " bytes"))
+                << target << false << QByteArray(size, '\x12') << false;
+    }
 }
 
 void tst_codefield::droppedColorEntersItsCode() {
     QFETCH(QString, target);
+    QFETCH(bool, ownColor);
+    QFETCH(QByteArray, color);
+    QFETCH(bool, taken);
+    window.form->Edit1->SetText(U"ABCDEF");
+    expectField("ABCDEF", HtmlToColor(U"ABCDEF"));
     auto* widget = window.form->findChild<QWidget*>(target);
     QMimeData mime;
-    mime.setColorData(QColor(0x12, 0x34, 0x56)); // a color alone, as other programs drag one
+    if (ownColor)
+        mime.setColorData(QColor(0x12, 0x34, 0x56)); // a color alone, as other programs drag one
+    else
+        mime.setData(QStringLiteral("application/x-color"), color);
     const QPoint at(10, 10);
     QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
     QCoreApplication::sendEvent(widget, &enter);
-    QVERIFY(enter.isAccepted());
+    QCOMPARE(enter.isAccepted(), taken);
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    drop.ignore();
     QCoreApplication::sendEvent(widget, &drop);
-    QVERIFY(drop.isAccepted());
-    expectField("123456", HtmlToColor(U"123456"));
+    QCOMPARE(drop.isAccepted(), taken);
+    if (taken)
+        expectField("123456", HtmlToColor(U"123456"));
+    else
+        expectField("ABCDEF", HtmlToColor(U"ABCDEF"));
 }
 
 void tst_codefield::cssNamesAreTheWebsNames() {

@@ -495,6 +495,19 @@ void tst_misc::cssNotations_data() {
         << QStringLiteral("rgb(\t0\n51\r\n102 )") << "003366" << 1.0;
     QTest::newRow("tokenizer: NONE in capitals")
         << QStringLiteral("rgb(NONE 51 102)") << "003366" << 1.0;
+    QTest::newRow("tokenizer: an escape's space is a CR and LF as one")
+        << QStringLiteral("r\\65\r\nd") << "FF0000" << 1.0;
+    QTest::newRow("tokenizer: a form feed and a lone CR are new lines")
+        << QStringLiteral("rgb(0\f51\r102)") << "003366" << 1.0;
+    QTest::newRow("tokenizer: the most arguments, with spaces around each")
+        << QStringLiteral("rgb( 0 , 51 , 102 , 0.5 )") << "003366" << 0.5;
+    QTest::newRow("tokenizer refused: one argument too many")
+        << QStringLiteral("rgb(0, 51, 102, 0.5, 1)") << "" << 0.0;
+    QTest::newRow("tokenizer refused: a color name with more after it")
+        << QStringLiteral("red") + QString(100, u'd') << "" << 0.0;
+    QTest::newRow("tokenizer refused: a long unit")
+        << QStringLiteral("hsl(120") + QString(100, u'g') + QStringLiteral(" 50% 50%)") << ""
+        << 0.0;
     // tokenizer refused
     QTest::newRow("tokenizer refused: two colors") << QStringLiteral("red/**/blue") << "" << 0.0;
     QTest::newRow("tokenizer refused: text after") << QStringLiteral("rgb(0 0 0) x") << "" << 0.0;

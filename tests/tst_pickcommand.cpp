@@ -4,7 +4,11 @@
 #include "commandline.h"
 #include "pickcommand.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CommandLine::Action)
@@ -19,6 +23,12 @@ private slots:
     void parse();
     void program_data();
     void program();
+    void pickThroughAPortal_data();
+    void pickThroughAPortal();
+
+private:
+    void run(const QStringList& arguments, const QProcessEnvironment& environment, int status,
+             const QString& out, const QString& err);
 };
 
 void tst_pickcommand::notations_data() {
@@ -81,6 +91,24 @@ void tst_pickcommand::parse_data() {
         << "tessaro: unknown format 'cmyk' (one of code, hex, rgb, hsl, oklch)";
     QTest::newRow("format in capitals") << QStringList{"--pick", "--format", "RGB"} << A::Fail << ""
                                         << false << "unknown format 'RGB'";
+    QTest::newRow("every format is checked, not only the last")
+        << QStringList{"--pick", "--format", "nope", "--format", "hex"} << A::Fail << "" << false
+        << "unknown format 'nope'";
+    QTest::newRow("the last of two known formats")
+        << QStringList{"--pick", "--format", "rgb", "--format", "hex"} << A::Pick << "hex" << false
+        << "";
+    // What the user typed comes back written out, on one line, never acted on by a terminal.
+    QTest::newRow("an escape sequence in an argument")
+        << QStringList{"--pick", "a\x1b[2Jb"} << A::Fail << "" << false
+        << "unexpected argument 'a\\x1b[2Jb'";
+    QTest::newRow("a line break in a format")
+        << QStringList{"--pick", "--format", "rgb\nhex"} << A::Fail << "" << false
+        << "unknown format 'rgb\\x0ahex'";
+    QTest::newRow("a bell and a delete in an option")
+        << QStringList{"--bo\agus\x7f"} << A::Fail << "" << false << "'bo\\x07gus\\x7f'";
+    QTest::newRow("a line separator in an argument")
+        << QStringList{"--pick", QStringLiteral("a\u2028b")} << A::Fail << "" << false
+        << "'a\\u2028b'";
     QTest::newRow("format without its value")
         << QStringList{"--pick", "--format"} << A::Fail << "" << false << "format";
     QTest::newRow("oklch") << QStringList{"--pick", "--format", "oklch"} << A::Pick << "oklch"
@@ -120,7 +148,9 @@ void tst_pickcommand::parse() {
         QCOMPARE(command.copy, copy);
         break;
     case CommandLine::Action::Fail:
-        QVERIFY2(!command.text.contains(QLatin1Char('\n')), qPrintable(command.text));
+        for (const QChar c : command.text)
+            QVERIFY2(c.category() != QChar::Other_Control && c != QChar::LineSeparator,
+                     qPrintable(command.text));
         break;
     case CommandLine::Action::Print:
         QVERIFY(command.text.endsWith(QLatin1Char('\n')));
@@ -148,6 +178,9 @@ void tst_pickcommand::program_data() {
                                     << "'bogus'";
     QTest::newRow("unknown format") << QStringList{"--pick", "--format", "cmyk"} << 2 << ""
                                     << "'cmyk'";
+    QTest::newRow("an escape sequence in a format")
+        << QStringList{"--pick", "--format", "\x1b]0;title\a"} << 2 << ""
+        << "'\\x1b]0;title\\x07'";
 }
 
 // The real program, where it ends before it would need a display.
@@ -157,12 +190,17 @@ void tst_pickcommand::program() {
     QFETCH(QString, out);
     QFETCH(QString, err);
 
-    QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // Anything that opened a window would fail without a display, not wait for a person.
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    run(arguments, environment, status, out, err);
+}
+
+void tst_pickcommand::run(const QStringList& arguments, const QProcessEnvironment& environment,
+                          int status, const QString& out, const QString& err) {
+    QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(TESSARO_BINARY), arguments);
     QVERIFY2(program.waitForFinished(30000), "the program did not end within 30 s");
@@ -182,6 +220,59 @@ void tst_pickcommand::program() {
         QCOMPARE(told.count(QLatin1Char('\n')), 1);
         QVERIFY(told.endsWith(QLatin1Char('\n')));
     }
+}
+
+void tst_pickcommand::pickThroughAPortal_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("picked") << QStringList{"--pick", "--format", "hex"} << 0 << "#0080FF\n"
+                            << "";
+    // The color is still printed, but whoever asked for the copy learns it failed.
+    QTest::newRow("picked, and the copy fails")
+        << QStringList{"--pick", "--format", "hex", "--copy"} << 1 << "#0080FF\n"
+        << "the clipboard can be kept after the program ends only on X11";
+}
+
+// The real program in a Wayland session, as the program sees it, where a stand-in portal on the
+// test's own bus picks the color; on Qt's offscreen platform, where no clipboard outlasts it.
+void tst_pickcommand::pickThroughAPortal() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QProcess portal;
+    portal.setProcessChannelMode(QProcess::MergedChannels);
+    portal.setStandardOutputFile(qEnvironmentVariable("TEST_LOGS", QDir::tempPath()) +
+                                 QStringLiteral("/fakeportal-%1.log")
+                                     .arg(QTest::currentDataTag())
+                                     .replace(QLatin1Char(' '), QLatin1Char('-')));
+    portal.start(QStringLiteral(FAKE_PORTAL),
+                 {QStringLiteral("color"), QStringLiteral("0"),
+                  QString::number(128 / 255.0, 'g', 17), QStringLiteral("1")});
+    const auto registered = [] {
+        return QDBusConnection::sessionBus().interface()->isServiceRegistered(
+            QStringLiteral("org.freedesktop.portal.Desktop"));
+    };
+    // A cold or busy machine may take seconds to start it.
+    QTRY_VERIFY_WITH_TIMEOUT(registered() || portal.state() == QProcess::NotRunning, 60000);
+    QVERIFY2(registered(), "the stand-in portal did not register org.freedesktop.portal.Desktop");
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("tessaro-no-compositor"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QTemporaryDir runtime; // as a session has one; Qt warns without it
+    QVERIFY(runtime.isValid());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    run(arguments, environment, status, out, err);
+
+    portal.kill();
+    portal.waitForFinished();
+    QTRY_VERIFY(!registered());
 }
 
 QTEST_GUILESS_MAIN(tst_pickcommand)

@@ -249,15 +249,15 @@ QString TEdit::withCharCase(QString text) const {
 }
 
 void TEdit::insertFitted(QString text) {
-    text = withCharCase(text);
-    // Measured inside the edit, once the selection holds whole characters only.
+    // Measured inside the edit, once the selection holds whole characters only. Cut before the
+    // case is changed, one character for one, so that a long text costs only what is kept.
     edit([&] {
         if (MaxLength > 0) {
             const qsizetype kept =
                 characterCount(QLineEdit::text()) - characterCount(selectedText());
             text = leftCharacters(text, qMax<qsizetype>(0, MaxLength - kept));
         }
-        replaceSelection(text);
+        replaceSelection(withCharCase(text));
     });
 }
 
@@ -270,6 +270,9 @@ void TEdit::insertUntyped(const QString& pasted) {
     }
     std::u32string entering = text.toStdU32String();
     OnTextEnter(this, entering);
+    // No more than the field can take goes back into the toolkit's text.
+    if (MaxLength > 0 && entering.size() > std::size_t(MaxLength))
+        entering.resize(std::size_t(MaxLength));
     insertFitted(QString::fromStdU32String(entering));
 }
 
@@ -422,22 +425,23 @@ void TEdit::dropColor(TColor color) {
 
 void TEdit::dragEnterEvent(QDragEnterEvent* event) {
     // The toolkit's field takes only text; a color dragged from another program may come alone.
-    if (takesColors() && event->mimeData()->hasColor())
+    if (takesColors() && colorInMimeData(*event->mimeData()))
         event->acceptProposedAction();
     else
         QLineEdit::dragEnterEvent(event);
 }
 
 void TEdit::dragMoveEvent(QDragMoveEvent* event) {
-    if (takesColors() && event->mimeData()->hasColor())
+    if (takesColors() && colorInMimeData(*event->mimeData()))
         event->acceptProposedAction();
     else
         QLineEdit::dragMoveEvent(event);
 }
 
 void TEdit::dropEvent(QDropEvent* event) {
-    if (takesColors() && event->mimeData()->hasColor()) {
-        dropColor(toTColor(qvariant_cast<QColor>(event->mimeData()->colorData())));
+    if (const std::optional<TColor> color = colorInMimeData(*event->mimeData());
+        takesColors() && color) {
+        dropColor(*color);
         event->acceptProposedAction();
         setFocus(Qt::MouseFocusReason);
         return;

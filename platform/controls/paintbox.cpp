@@ -3,7 +3,6 @@
 #include "accessiblecontrols.h"
 #include "controlproperties.h"
 
-#include "csscolor.h"
 #include "focusring.h"
 #include "qtcolor.h"
 
@@ -64,7 +63,8 @@ void TPaintBox::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
 }
 
-void TPaintBox::SetShownColor(std::optional<TColor> color) {
+void TPaintBox::SetShownColor(std::optional<TColor> color, std::u32string dragText) {
+    m_dragText = color ? std::move(dragText) : std::u32string();
     if (color)
         *color &= 0xFFFFFF;
     if (color == m_shownColor)
@@ -96,7 +96,8 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
     const QColor shown = toQColor(*m_shownColor);
     auto* mime = new QMimeData;
     mime->setColorData(shown);
-    mime->setText(QString::fromStdU32String(ColorToCssHex(*m_shownColor)));
+    if (!m_dragText.empty())
+        mime->setText(QString::fromStdU32String(m_dragText));
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     QPixmap swatch(24, 24);
@@ -106,8 +107,8 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool TPaintBox::takesDrop(const QDropEvent& event) const {
-    return event.mimeData()->hasColor() && DropTarget && DropTarget->takesColors() &&
-           event.source() != this;
+    return DropTarget && DropTarget->takesColors() && event.source() != this &&
+           colorInMimeData(*event.mimeData());
 }
 
 void TPaintBox::dragEnterEvent(QDragEnterEvent* event) {
@@ -118,7 +119,7 @@ void TPaintBox::dragEnterEvent(QDragEnterEvent* event) {
 void TPaintBox::dropEvent(QDropEvent* event) {
     if (!takesDrop(*event))
         return;
-    DropTarget->dropColor(toTColor(qvariant_cast<QColor>(event->mimeData()->colorData())));
+    DropTarget->dropColor(*colorInMimeData(*event->mimeData()));
     event->acceptProposedAction();
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <string>
 
 // A box that its OnPaint handler draws on a canvas. The handler runs whenever the box has to be
 // drawn; drawing on the canvas from anywhere else shows on the screen at once. What the box
@@ -29,9 +30,11 @@ public:
     int ClientWidth() const { return width(); }
     int ClientHeight() const { return height(); }
 
-    // The one color the box shows, if its program has said so.
+    // The one color the box shows, if its program has said so, and the text a drag from the box
+    // carries along with it for programs that take only text, written as the program writes
+    // colors.
     std::optional<TColor> ShownColor() const { return m_shownColor; }
-    void SetShownColor(std::optional<TColor> color);
+    void SetShownColor(std::optional<TColor> color, std::u32string dragText);
 
     // The field that takes the colors dropped on the box; none takes them without one.
     TEdit* DropTarget = nullptr;
@@ -56,6 +59,7 @@ private:
     bool m_pressed = false;
     QPoint m_pressedAt;
     std::optional<TColor> m_shownColor;
+    std::u32string m_dragText;
     bool m_canvasIsCurrent = false;
     ActivationKeys m_keys;
 };
