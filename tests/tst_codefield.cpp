@@ -1,14 +1,17 @@
 // Entering a code: typed keys through the field's key filter, and text that arrives without
 // typing (paste, drop, input method), checked by the field's text and the box on the screen.
 #include "colordescription.h"
+#include "commandline.h"
 #include "csscolor.h"
 #include "misc.h"
+#include "notations.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStyle>
 
 namespace {
@@ -60,6 +63,7 @@ private slots:
     void droppedTextEntersAsAPaste();
     void copyAsPutsTheCodeInEachNotation_data();
     void copyAsPutsTheCodeInEachNotation();
+    void everyNotationIsOfferedEverywhere();
     void dragFromTheBoxIsNoClick();
     void droppedColorEntersItsCode_data();
     void droppedColorEntersItsCode();
@@ -324,6 +328,48 @@ void tst_codefield::copyAsPutsTheCodeInEachNotation() {
         QCOMPARE(QGuiApplication::clipboard()->text(), copies[i]);
     }
     QCOMPARE(window.form->Edit1->text(), code); // copying changes nothing
+}
+
+// Each notation of the one table is a Copy As entry (but the code itself, which the field's own
+// Copy copies), a --format name, one of the names the unknown format's message lists, and one
+// that --help lists.
+void tst_codefield::everyNotationIsOfferedEverywhere() {
+    window.form->Edit1->SetText(U"0080FF");
+    std::unique_ptr<QMenu> menu(window.form->Edit1->createContextMenu());
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        if (action->menu())
+            for (QAction* entry : action->menu()->actions())
+                entries << entry->text();
+    const auto parse = [](const QStringList& arguments) {
+        return parseCommandLine(QStringList{QStringLiteral("tessaro")} + arguments);
+    };
+    // The names as each text lists them, however --help wraps its lines.
+    const auto listed = [](const QString& text, const QString& pattern) {
+        const QRegularExpressionMatch match = QRegularExpression(pattern).match(text.simplified());
+        return match.captured(1).split(QStringLiteral(", "));
+    };
+    const QStringList help =
+        listed(parse({QStringLiteral("--help")}).text, QStringLiteral("printed: ([^(]*) \\("));
+    const QStringList unknown = listed(
+        parse({QStringLiteral("--pick"), QStringLiteral("--format"), QStringLiteral("cmyk")}).text,
+        QStringLiteral("one of ([^)]*)\\)"));
+    int inMenu = 0;
+    for (const Notation& notation : ColorNotations()) {
+        const QString name = QLatin1String(notation.name);
+        const QString written = QString::fromStdU32String(notation.write(HtmlToColor(U"0080FF")));
+        QVERIFY2(entries.contains(written) == notation.inCopyAs, qPrintable(written));
+        inMenu += notation.inCopyAs;
+        const CommandLine command =
+            parse({QStringLiteral("--pick"), QStringLiteral("--format"), name});
+        QCOMPARE(command.action, CommandLine::Action::Pick);
+        QCOMPARE(command.format, name);
+        QVERIFY2(unknown.contains(name), qPrintable(name));
+        QVERIFY2(help.contains(name), qPrintable(name));
+    }
+    QCOMPARE(help.size(), qsizetype(ColorNotations().size()));
+    QCOMPARE(unknown.size(), qsizetype(ColorNotations().size()));
+    QCOMPARE(entries.size(), inMenu); // and nothing else
 }
 
 void tst_codefield::dragFromTheBoxIsNoClick() {
