@@ -5,9 +5,19 @@
 
 namespace {
 
+// In the order of the menu: the code, the hexadecimal forms, then the CSS functions.
 const Notation kNotations[] = {
-    {"code", false, ColorToHtml}, {"hex", true, ColorToCssHex},     {"rgb", true, ColorToCssRgb},
-    {"hsl", true, ColorToCssHsl}, {"oklch", true, ColorToCssOklch},
+    {"code", false, ColorToHtml},
+    {"hex", true, ColorToCssHex},
+    {"hex-lower", true, ColorToCssHexLower},
+    {"rgb", true, ColorToCssRgb},
+    {"hsl", true, ColorToCssHsl},
+    {"hwb", true, ColorToCssHwb},
+    {"lab", true, ColorToCssLab},
+    {"lch", true, ColorToCssLch},
+    {"oklab", true, ColorToCssOklab},
+    {"oklch", true, ColorToCssOklch},
+    {"display-p3", true, ColorToCssDisplayP3},
 };
 
 } // namespace

@@ -289,12 +289,27 @@ void tst_codefield::copyAsPutsTheCodeInEachNotation_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("copies"); // empty: the entries are off
     QTest::newRow("0080FF") << "0080FF"
-                            << QStringList{"#0080FF", "rgb(0, 128, 255)", "hsl(210, 100%, 50%)",
-                                           "oklch(61.52% 0.2108 256.1)"};
-    QTest::newRow("a pasted partial code")
-        << "12 4AZ"
-        << QStringList{"#12000A", "rgb(18, 0, 10)", "hsl(327, 100%, 4%)",
-                       "oklch(12.15% 0.0518 344.68)"};
+                            << QStringList{"#0080FF",
+                                           "#0080ff",
+                                           "rgb(0, 128, 255)",
+                                           "hsl(210, 100%, 50%)",
+                                           "hwb(210 0% 0%)",
+                                           "lab(53.53 8.67 -72.56)",
+                                           "lch(53.53 73.08 276.81)",
+                                           "oklab(61.52% -0.0506 -0.2046)",
+                                           "oklch(61.52% 0.2108 256.1)",
+                                           "color(display-p3 0.216 0.494 0.967)"};
+    QTest::newRow("a pasted partial code") << "12 4AZ"
+                                           << QStringList{"#12000A",
+                                                          "#12000a",
+                                                          "rgb(18, 0, 10)",
+                                                          "hsl(327, 100%, 4%)",
+                                                          "hwb(327 0% 93%)",
+                                                          "lab(1.38 6.45 -1.87)",
+                                                          "lch(1.38 6.71 343.85)",
+                                                          "oklab(12.15% 0.0499 -0.0137)",
+                                                          "oklch(12.15% 0.0518 344.68)",
+                                                          "color(display-p3 0.061 0.003 0.037)"};
     QTest::newRow("no complete code") << "0080" << QStringList{};
 }
 
