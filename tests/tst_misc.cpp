@@ -2098,11 +2098,23 @@ void tst_misc::everyCodeReadsBackFromItsNotation() {
     // 16.7 million writes and readings, shared between a few threads; the lowest code that
     // reads back otherwise is reported.
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESSARO_SANITIZED
+#endif
+#endif
+#if defined(TESSARO_SANITIZED) || defined(__SANITIZE_ADDRESS__)
+    // Under the sanitizers, where the whole cube takes many minutes a notation: every 61st code.
+    const unsigned step = threads * 61;
+#else
+    const unsigned step = threads;
+#endif
     std::atomic<TColor> firstWrong{0x1000000};
     std::vector<std::thread> workers;
     for (unsigned t = 0; t < threads; ++t)
         workers.emplace_back([&, t] {
-            for (TColor color = t; color <= 0xFFFFFF && color < firstWrong; color += threads)
+            for (TColor color = t * (step / threads); color <= 0xFFFFFF && color < firstWrong;
+                 color += step)
                 if (CssColorToColor(found->write(color)) != std::optional<TColor>(color)) {
                     TColor seen = firstWrong;
                     while (color < seen && !firstWrong.compare_exchange_weak(seen, color)) {
