@@ -1,7 +1,7 @@
 #include "codefield.h"
 
-#include "csscolor.h"
 #include "misc.h"
+#include "notations.h"
 #include "pastedcode.h"
 
 #include <QClipboard>
@@ -33,9 +33,10 @@ void addCopyAsMenu(QMenu& menu, std::u32string_view code) {
     auto* copyAs = new QMenu(QCoreApplication::translate("codefield", "Copy &As"), &menu);
     const bool complete = isCompleteCode(code);
     const TColor color = HtmlToColor(code);
-    for (const std::u32string& notation : {ColorToCssHex(color), ColorToCssRgb(color),
-                                           ColorToCssHsl(color), ColorToCssOklch(color)}) {
-        const QString text = QString::fromStdU32String(notation);
+    for (const Notation& notation : ColorNotations()) {
+        if (!notation.inCopyAs)
+            continue;
+        const QString text = QString::fromStdU32String(notation.write(color));
         QAction* action = copyAs->addAction(
             complete ? text : QCoreApplication::translate("codefield", "(no complete code)"));
         action->setEnabled(complete);

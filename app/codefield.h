@@ -23,7 +23,8 @@ void readEnteringText(std::u32string& text);
 void enterDroppedColor(TEdit& field, TColor color);
 
 // After the field's own Copy, which copies the six characters: a "Copy As" submenu with the
-// code as CSS writes it (#RRGGBB, rgb(), hsl()), or a disabled entry while it is incomplete.
+// code in each notation of ColorNotations() but the code itself, or a disabled entry while it is
+// incomplete.
 void addCopyAsMenu(QMenu& menu, std::u32string_view code);
 
 } // namespace codefield

@@ -84,7 +84,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
            "Enter or Space takes the pixel under the pointer, the arrow keys move it by one "
            "pixel (ten with Shift), Escape or a right click gives up (exit status 1)."));
     QStringList names;
-    for (const Notation& notation : notations())
+    for (const Notation& notation : ColorNotations())
         names << QLatin1String(notation.name);
     const QCommandLineOption format(
         QStringLiteral("format"),

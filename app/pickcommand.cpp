@@ -1,9 +1,7 @@
 #include "pickcommand.h"
 
 #include "commandline.h"
-#include "csscolor.h"
 #include "lastingclipboard.h"
-#include "misc.h"
 #include "qtcolor.h"
 #include "screenpickwindow.h"
 
@@ -14,12 +12,6 @@
 
 namespace {
 
-// As the code field shows a code and its Copy As menu writes the others.
-const Notation kNotations[] = {
-    {"code", ColorToHtml},  {"hex", ColorToCssHex}, {"rgb", ColorToCssRgb},
-    {"hsl", ColorToCssHsl}, {"oklch", ColorToCssOklch},
-};
-
 void printLine(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().append('\n').constData(), stream);
     std::fflush(stream);
@@ -27,12 +19,8 @@ void printLine(std::FILE* stream, const QString& text) {
 
 } // namespace
 
-std::span<const Notation> notations() {
-    return kNotations;
-}
-
 const Notation* findNotation(QStringView name) {
-    for (const Notation& notation : kNotations)
+    for (const Notation& notation : ColorNotations())
         if (name == QLatin1String(notation.name))
             return &notation;
     return nullptr;

@@ -1,23 +1,14 @@
 #pragma once
 
-#include "tcolor.h"
+#include "notations.h"
 
 #include <QColor>
 #include <QString>
 #include <QStringView>
 
-#include <span>
-#include <string>
-
 struct CommandLine;
 
-// A notation a picked color is printed in.
-struct Notation {
-    const char* name;
-    std::u32string (*write)(TColor color);
-};
-
-std::span<const Notation> notations();
+// The notation of a --format name (ColorNotations()), printed as writeColor writes it.
 const Notation* findNotation(QStringView name);
 QString writeColor(const Notation& notation, const QColor& color);
 

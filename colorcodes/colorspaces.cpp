@@ -39,6 +39,11 @@ constexpr Matrix linearP3ToXyz{{
     {0.2289745640697488, 0.6917385218365064, 0.079286914093745},
     {0.0000000000000000, 0.04511338185890264, 1.043944368900976},
 }};
+constexpr Matrix xyzToLinearP3{{
+    {2.493496911941425, -0.9313836179191239, -0.40271078445071684},
+    {-0.8294889695615747, 1.7626640603183463, 0.023624685841943577},
+    {0.03584583024378447, -0.07617238926804182, 0.9568845240076872},
+}};
 constexpr Matrix linearA98ToXyz{{
     {0.5766690429101305, 0.1855582379065463, 0.1882286462349947},
     {0.29734497525053605, 0.6273635662554661, 0.07529145849399788},
@@ -58,6 +63,11 @@ constexpr Matrix d50ToD65{{
     {0.955473421488075, -0.02309845494876471, 0.06325924320057072},
     {-0.0283697093338637, 1.0099953980813041, 0.021041441191917323},
     {0.012314014864481998, -0.020507649298898964, 1.330365926242124},
+}};
+constexpr Matrix d65ToD50{{
+    {1.0479297925449969, 0.022946870601609652, -0.05019226628920524},
+    {0.02962780877005599, 0.9904344267538799, -0.017073799063418826},
+    {-0.009243040646204504, 0.015055191490298152, 0.7518742814281371},
 }};
 // OKLab's matrices, recalculated in CSS Color 4 for its D65 white.
 constexpr Matrix xyzToLms{{
@@ -145,10 +155,20 @@ Triple oklabFromOklch(const Triple& oklch) {
     return polarToRectangular(oklch);
 }
 
-Triple oklabFromSrgb(const Triple& srgb) {
-    const Triple xyz = multiply(linearSrgbToXyz, each(srgb, srgbToLinear));
+Triple oklabFromXyzD65(const Triple& xyz) {
     return multiply(lmsToOklab,
                     each(multiply(xyzToLms, xyz), [](double v) { return std::cbrt(v); }));
+}
+
+Triple labFromXyzD50(const Triple& xyz) {
+    constexpr double kappa = 24389.0 / 27;
+    constexpr double epsilon = 216.0 / 24389;
+    Triple f{};
+    for (int i = 0; i < 3; ++i) {
+        const double v = xyz[i] / whiteD50[i];
+        f[i] = v > epsilon ? std::cbrt(v) : (kappa * v + 16) / 116;
+    }
+    return {116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])};
 }
 
 bool inSrgbGamut(const Triple& srgb) {
@@ -167,7 +187,7 @@ double deltaEok(const Triple& srgb, const Triple& oklch) {
                      (one[2] - two[2]) * (one[2] - two[2]));
 }
 
-Triple oklchFromOklab(const Triple& lab) {
+Triple polarFromRectangular(const Triple& lab) {
     double hue = std::atan2(lab[2], lab[1]) * 180 / pi;
     if (hue < 0)
         hue += 360;
@@ -213,8 +233,7 @@ Triple toXyzD65(Space space, const Triple& c) {
 }
 
 Triple oklchFromXyzD65(const Triple& xyz) {
-    return oklchFromOklab(
-        multiply(lmsToOklab, each(multiply(xyzToLms, xyz), [](double v) { return std::cbrt(v); })));
+    return polarFromRectangular(oklabFromXyzD65(xyz));
 }
 
 Triple srgbFromXyzD65(const Triple& xyz) {
@@ -241,6 +260,22 @@ Triple srgbFromHwb(double hue, double w, double b) {
     return each(srgbFromHsl(hue, 1, 0.5), [&](double v) { return v * (1 - w - b) + w; });
 }
 
+Triple oklabFromSrgb(const Triple& srgb) {
+    return oklabFromXyzD65(toXyzD65(Space::Srgb, srgb));
+}
+
+Triple labFromSrgb(const Triple& srgb) {
+    return labFromXyzD50(multiply(d65ToD50, toXyzD65(Space::Srgb, srgb)));
+}
+
+Triple lchFromSrgb(const Triple& srgb) {
+    return polarFromRectangular(labFromSrgb(srgb));
+}
+
+Triple displayP3FromSrgb(const Triple& srgb) {
+    return each(multiply(xyzToLinearP3, toXyzD65(Space::Srgb, srgb)), linearToSrgb);
+}
+
 Triple oklchFromSrgb(const Triple& srgb) {
     return oklchFromXyzD65(multiply(linearSrgbToXyz, each(srgb, srgbToLinear)));
 }
@@ -256,7 +291,7 @@ bool gamutMapToSrgb(Space space, const Triple& color, Triple& srgb) {
     }
     Triple origin = color;
     if (space == Space::Oklab)
-        origin = oklchFromOklab(color);
+        origin = polarFromRectangular(color);
     else if (space != Space::Oklch)
         origin = oklchFromXyzD65(xyz);
     if (!finite(origin))

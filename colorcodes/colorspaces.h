@@ -32,7 +32,12 @@ Triple srgbFromXyzD65(const Triple& xyz);
 Triple srgbFromHsl(double hue, double saturation, double lightness);
 Triple srgbFromHwb(double hue, double whiteness, double blackness);
 
+// sRGB (0-1) in the spaces a color is written out in, as CSS reads them back.
 Triple oklchFromSrgb(const Triple& srgb);
+Triple oklabFromSrgb(const Triple& srgb);
+Triple labFromSrgb(const Triple& srgb); // CIE Lab of a D50 white
+Triple lchFromSrgb(const Triple& srgb);
+Triple displayP3FromSrgb(const Triple& srgb);
 
 // The color in the sRGB gamut (each channel 0-1): itself if it is inside; otherwise white or black
 // past their lightness, or the color of the same OKLCh lightness and hue with the chroma

@@ -525,26 +525,45 @@ std::u32string ColorToCssHex(TColor color) {
     return text;
 }
 
+std::u32string ColorToCssHexLower(TColor color) {
+    std::u32string text = ColorToCssHex(color);
+    for (char32_t& c : text)
+        if (c >= U'A' && c <= U'F')
+            c += U'a' - U'A';
+    return text;
+}
+
 std::u32string ColorToCssRgb(TColor color) {
     return ascii("rgb(" + std::to_string(GetRValue(color)) + ", " +
                  std::to_string(GetGValue(color)) + ", " + std::to_string(GetBValue(color)) + ")");
 }
 
+namespace {
+
+Triple srgbOf(TColor color) {
+    return {GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0};
+}
+
+// The hue of hsl() and hwb() in degrees, 0 for a grey.
+double rgbHue(const Triple& rgb) {
+    const auto [r, g, b] = rgb;
+    const double max = std::max({r, g, b}), d = max - std::min({r, g, b});
+    if (d <= 0)
+        return 0;
+    if (max == r)
+        return 60 * std::fmod((g - b) / d + 6, 6.0);
+    if (max == g)
+        return 60 * ((b - r) / d + 2);
+    return 60 * ((r - g) / d + 4);
+}
+
+} // namespace
+
 std::u32string ColorToCssHsl(TColor color) {
-    const double r = GetRValue(color) / 255.0, g = GetGValue(color) / 255.0,
-                 b = GetBValue(color) / 255.0;
-    const double max = std::max({r, g, b}), min = std::min({r, g, b});
+    const Triple rgb = srgbOf(color);
+    const double max = std::max({rgb[0], rgb[1], rgb[2]}), min = std::min({rgb[0], rgb[1], rgb[2]});
     const double l = (max + min) / 2, d = max - min;
-    double h = 0, s = 0;
-    if (d > 0) {
-        s = d / (1 - std::abs(2 * l - 1));
-        if (max == r)
-            h = 60 * std::fmod((g - b) / d + 6, 6.0);
-        else if (max == g)
-            h = 60 * ((b - r) / d + 2);
-        else
-            h = 60 * ((r - g) / d + 4);
-    }
+    const double h = rgbHue(rgb), s = d > 0 ? d / (1 - std::abs(2 * l - 1)) : 0;
     const long hue = std::lround(h) % 360;
     return ascii("hsl(" + std::to_string(hue) + ", " + std::to_string(std::lround(s * 100)) +
                  "%, " + std::to_string(std::lround(l * 100)) + "%)");
@@ -567,30 +586,83 @@ std::string decimal(double value, int decimals) {
     return text == "-0" ? "0" : text;
 }
 
-} // namespace
+// A hue to the given decimals, 0 for a color without chroma, and 0 rather than 360.
+std::string hueText(double hue, int decimals, bool chromatic) {
+    const std::string text = chromatic ? decimal(hue, decimals) : "0";
+    return text == "360" ? "0" : text;
+}
 
-std::u32string ColorToCssOklch(TColor color) {
-    const Triple srgb{GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0};
-    const Triple lch = colorspaces::oklchFromSrgb(srgb);
-    // Lightness to 0.01%, chroma to 0.0001 and hue to 0.01 degree read back as the same code for
-    // most colors; the few that need it get a digit more each time until they do. A grey has no
-    // hue.
+// The first text that reads back as exactly the code, written with its fewest digits and then
+// with one more each time. The few colors that need it get up to six more.
+template <typename Write> std::u32string fewestDigits(TColor color, Write write) {
     std::u32string text;
-    for (int more = 0; more <= 4; ++more) {
-        const std::string chroma = decimal(lch[1], 4 + more);
-        std::string hue = chroma == "0" ? "0" : decimal(lch[2], 2 + more);
-        if (hue == "360")
-            hue = "0";
-        std::string written = "oklch(";
-        written += decimal(std::clamp(lch[0], 0.0, 1.0) * 100, 2 + more);
-        written += "% ";
-        written += chroma;
-        written += ' ';
-        written += hue;
-        written += ')';
-        text = ascii(written);
+    for (int more = 0; more <= 6; ++more) {
+        text = ascii(write(more));
         if (CssColorToColor(text) == (color & 0xFFFFFF))
             break;
     }
     return text;
+}
+
+std::string joined(const char* function, const std::string& one, const std::string& two,
+                   const std::string& three) {
+    return std::string(function) + '(' + one + ' ' + two + ' ' + three + ')';
+}
+
+} // namespace
+
+// Lightness to 0.01%, chroma to 0.0001 and hue to 0.01 degree read back as the same code for most
+// colors. A grey has no hue.
+std::u32string ColorToCssOklch(TColor color) {
+    const Triple lch = colorspaces::oklchFromSrgb(srgbOf(color));
+    return fewestDigits(color, [&](int more) {
+        const std::string chroma = decimal(lch[1], 4 + more);
+        return joined("oklch", decimal(std::clamp(lch[0], 0.0, 1.0) * 100, 2 + more) + '%', chroma,
+                      hueText(lch[2], 2 + more, chroma != "0"));
+    });
+}
+
+std::u32string ColorToCssOklab(TColor color) {
+    const Triple lab = colorspaces::oklabFromSrgb(srgbOf(color));
+    return fewestDigits(color, [&](int more) {
+        return joined("oklab", decimal(std::clamp(lab[0], 0.0, 1.0) * 100, 2 + more) + '%',
+                      decimal(lab[1], 4 + more), decimal(lab[2], 4 + more));
+    });
+}
+
+std::u32string ColorToCssLab(TColor color) {
+    const Triple lab = colorspaces::labFromSrgb(srgbOf(color));
+    return fewestDigits(color, [&](int more) {
+        return joined("lab", decimal(std::clamp(lab[0], 0.0, 100.0), 2 + more),
+                      decimal(lab[1], 2 + more), decimal(lab[2], 2 + more));
+    });
+}
+
+std::u32string ColorToCssLch(TColor color) {
+    const Triple lch = colorspaces::lchFromSrgb(srgbOf(color));
+    return fewestDigits(color, [&](int more) {
+        const std::string chroma = decimal(lch[1], 2 + more);
+        return joined("lch", decimal(std::clamp(lch[0], 0.0, 100.0), 2 + more), chroma,
+                      hueText(lch[2], 2 + more, chroma != "0"));
+    });
+}
+
+// Whole degrees and percents for most colors.
+std::u32string ColorToCssHwb(TColor color) {
+    const Triple rgb = srgbOf(color);
+    const double hue = rgbHue(rgb);
+    const double white = std::min({rgb[0], rgb[1], rgb[2]}) * 100;
+    const double black = (1 - std::max({rgb[0], rgb[1], rgb[2]})) * 100;
+    return fewestDigits(color, [&](int more) {
+        return joined("hwb", hueText(hue, more, true), decimal(white, more) + '%',
+                      decimal(black, more) + '%');
+    });
+}
+
+std::u32string ColorToCssDisplayP3(TColor color) {
+    const Triple p3 = colorspaces::displayP3FromSrgb(srgbOf(color));
+    return fewestDigits(color, [&](int more) {
+        return joined("color", "display-p3 " + decimal(p3[0], 3 + more), decimal(p3[1], 3 + more),
+                      decimal(p3[2], 3 + more));
+    });
 }

@@ -28,12 +28,21 @@ std::optional<CssColor> ReadCssColor(std::u32string_view text);
 // The color of ReadCssColor, without its alpha.
 std::optional<TColor> CssColorToColor(std::u32string_view text);
 
-// The notations a code is copied in: "#0080FF", "rgb(0, 128, 255)", "hsl(210, 100%, 50%)" and
-// "oklch(59.41% 0.1983 254.77)"; the oklch() one reads back as exactly the same code.
+// The notations a code is copied in: "#0080FF", "#0080ff", "rgb(0, 128, 255)" and
+// "hsl(210, 100%, 50%)"; and, each with the fewest digits with which ReadCssColor reads it back
+// as exactly the same code, "hwb(210 0% 0%)", "lab(53.53 8.67 -72.56)",
+// "lch(53.53 73.08 276.81)", "oklab(61.52% -0.0507 -0.2046)", "oklch(61.52% 0.2108 256.1)" and
+// "color(display-p3 0.216 0.494 0.967)".
 std::u32string ColorToCssHex(TColor color);
+std::u32string ColorToCssHexLower(TColor color);
 std::u32string ColorToCssRgb(TColor color);
 std::u32string ColorToCssHsl(TColor color);
+std::u32string ColorToCssHwb(TColor color);
+std::u32string ColorToCssLab(TColor color);
+std::u32string ColorToCssLch(TColor color);
+std::u32string ColorToCssOklab(TColor color);
 std::u32string ColorToCssOklch(TColor color);
+std::u32string ColorToCssDisplayP3(TColor color);
 
 // The CSS named colors, lower case, with their values.
 const std::vector<std::pair<std::string_view, TColor>>& CssNamedColors();

@@ -1,8 +1,10 @@
 // Entering a code: typed keys through the field's key filter, and text that arrives without
 // typing (paste, drop, input method), checked by the field's text and the box on the screen.
 #include "colordescription.h"
+#include "commandline.h"
 #include "csscolor.h"
 #include "misc.h"
+#include "notations.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
@@ -10,6 +12,7 @@
 #include <QDrag>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStyle>
 
 namespace {
@@ -63,6 +66,7 @@ private slots:
     void droppedTextEntersAsAPaste();
     void copyAsPutsTheCodeInEachNotation_data();
     void copyAsPutsTheCodeInEachNotation();
+    void everyNotationIsOfferedEverywhere();
     void dragFromTheBoxCarriesTheColorAndIsNoClick();
     void droppedColorEntersItsCode_data();
     void droppedColorEntersItsCode();
@@ -339,12 +343,27 @@ void tst_codefield::copyAsPutsTheCodeInEachNotation_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("copies"); // empty: the entries are off
     QTest::newRow("0080FF") << "0080FF"
-                            << QStringList{"#0080FF", "rgb(0, 128, 255)", "hsl(210, 100%, 50%)",
-                                           "oklch(61.52% 0.2108 256.1)"};
-    QTest::newRow("a pasted partial code")
-        << "12 4AZ"
-        << QStringList{"#12000A", "rgb(18, 0, 10)", "hsl(327, 100%, 4%)",
-                       "oklch(12.15% 0.0518 344.68)"};
+                            << QStringList{"#0080FF",
+                                           "#0080ff",
+                                           "rgb(0, 128, 255)",
+                                           "hsl(210, 100%, 50%)",
+                                           "hwb(210 0% 0%)",
+                                           "lab(53.53 8.67 -72.56)",
+                                           "lch(53.53 73.08 276.81)",
+                                           "oklab(61.52% -0.0506 -0.2046)",
+                                           "oklch(61.52% 0.2108 256.1)",
+                                           "color(display-p3 0.216 0.494 0.967)"};
+    QTest::newRow("a pasted partial code") << "12 4AZ"
+                                           << QStringList{"#12000A",
+                                                          "#12000a",
+                                                          "rgb(18, 0, 10)",
+                                                          "hsl(327, 100%, 4%)",
+                                                          "hwb(327 0% 93%)",
+                                                          "lab(1.38 6.45 -1.87)",
+                                                          "lch(1.38 6.71 343.85)",
+                                                          "oklab(12.15% 0.0499 -0.0137)",
+                                                          "oklch(12.15% 0.0518 344.68)",
+                                                          "color(display-p3 0.061 0.003 0.037)"};
     QTest::newRow("no complete code") << "0080" << QStringList{};
 }
 
@@ -378,6 +397,48 @@ void tst_codefield::copyAsPutsTheCodeInEachNotation() {
         QCOMPARE(QGuiApplication::clipboard()->text(), copies[i]);
     }
     QCOMPARE(window.form->Edit1->text(), code); // copying changes nothing
+}
+
+// Each notation of the one table is a Copy As entry (but the code itself, which the field's own
+// Copy copies), a --format name, one of the names the unknown format's message lists, and one
+// that --help lists.
+void tst_codefield::everyNotationIsOfferedEverywhere() {
+    window.form->Edit1->SetText(U"0080FF");
+    std::unique_ptr<QMenu> menu(window.form->Edit1->createContextMenu());
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        if (action->menu())
+            for (QAction* entry : action->menu()->actions())
+                entries << entry->text();
+    const auto parse = [](const QStringList& arguments) {
+        return parseCommandLine(QStringList{QStringLiteral("tessaro")} + arguments);
+    };
+    // The names as each text lists them, however --help wraps its lines.
+    const auto listed = [](const QString& text, const QString& pattern) {
+        const QRegularExpressionMatch match = QRegularExpression(pattern).match(text.simplified());
+        return match.captured(1).split(QStringLiteral(", "));
+    };
+    const QStringList help =
+        listed(parse({QStringLiteral("--help")}).text, QStringLiteral("printed: ([^(]*) \\("));
+    const QStringList unknown = listed(
+        parse({QStringLiteral("--pick"), QStringLiteral("--format"), QStringLiteral("cmyk")}).text,
+        QStringLiteral("one of ([^)]*)\\)"));
+    int inMenu = 0;
+    for (const Notation& notation : ColorNotations()) {
+        const QString name = QLatin1String(notation.name);
+        const QString written = QString::fromStdU32String(notation.write(HtmlToColor(U"0080FF")));
+        QVERIFY2(entries.contains(written) == notation.inCopyAs, qPrintable(written));
+        inMenu += notation.inCopyAs;
+        const CommandLine command =
+            parse({QStringLiteral("--pick"), QStringLiteral("--format"), name});
+        QCOMPARE(command.action, CommandLine::Action::Pick);
+        QCOMPARE(command.format, name);
+        QVERIFY2(unknown.contains(name), qPrintable(name));
+        QVERIFY2(help.contains(name), qPrintable(name));
+    }
+    QCOMPARE(help.size(), qsizetype(ColorNotations().size()));
+    QCOMPARE(unknown.size(), qsizetype(ColorNotations().size()));
+    QCOMPARE(entries.size(), inMenu); // and nothing else
 }
 
 void tst_codefield::dragFromTheBoxCarriesTheColorAndIsNoClick() {

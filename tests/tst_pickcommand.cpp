@@ -49,6 +49,12 @@ void tst_pickcommand::notations_data() {
     QTest::newRow("hsl, white") << "hsl" << QColor(Qt::white) << "hsl(0, 0%, 100%)";
     QTest::newRow("oklch") << "oklch" << blue << "oklch(61.52% 0.2108 256.1)";
     QTest::newRow("oklch, dark") << "oklch" << dark << "oklch(12.15% 0.0518 344.68)";
+    QTest::newRow("hex-lower") << "hex-lower" << blue << "#0080ff";
+    QTest::newRow("hwb") << "hwb" << blue << "hwb(210 0% 0%)";
+    QTest::newRow("lab") << "lab" << blue << "lab(53.53 8.67 -72.56)";
+    QTest::newRow("lch") << "lch" << blue << "lch(53.53 73.08 276.81)";
+    QTest::newRow("oklab") << "oklab" << blue << "oklab(61.52% -0.0506 -0.2046)";
+    QTest::newRow("display-p3") << "display-p3" << blue << "color(display-p3 0.216 0.494 0.967)";
 }
 
 void tst_pickcommand::notations() {
@@ -88,7 +94,8 @@ void tst_pickcommand::parse_data() {
         << QStringList{"--pick", "--colour"} << A::Fail << "" << false << "'colour'";
     QTest::newRow("unknown format")
         << QStringList{"--pick", "--format", "cmyk"} << A::Fail << "" << false
-        << "tessaro: unknown format 'cmyk' (one of code, hex, rgb, hsl, oklch)";
+        << "tessaro: unknown format 'cmyk' (one of code, hex, hex-lower, rgb, hsl, hwb, lab, lch, "
+           "oklab, oklch, display-p3)";
     QTest::newRow("format in capitals") << QStringList{"--pick", "--format", "RGB"} << A::Fail << ""
                                         << false << "unknown format 'RGB'";
     QTest::newRow("every format is checked, not only the last")
