@@ -150,12 +150,12 @@ clipboard_is() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ]; }
 wait_until "the dropped code 0000FF in the field" clipboard_is 0000FF
 window_gone '^Color' || fail "the drag opened the color dialog"
 
-# The context menu copies the code as CSS writes it: Copy As (Alt+A in the menu), its second
-# entry, rgb().
+# The context menu copies the code as CSS writes it: Copy As (Alt+A in the menu), its third
+# entry (after the hex code in upper and in lower case), rgb().
 open_context_menu Edit1
 xdotool key a
 wait_for_menu 2
-xdotool key Down Return
+xdotool key Down Down Return
 wait_until "rgb(0, 0, 255) on the clipboard" clipboard_is "rgb(0, 0, 255)"
 
 # A pasted CSS color, in any notation, enters as its code.
