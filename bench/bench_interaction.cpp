@@ -6,6 +6,7 @@
 #include "Unit1.h"
 #include "colorpickerdialog.h"
 #include "misc.h"
+#include "offscreenwindow.h"
 #include "paintcounter.h"
 
 #include <QApplication>
@@ -47,10 +48,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TForm1 form;
-    Form1 = &form;
-    form.createFromLayoutFile(form.layoutPath());
-    form.show();
-    QCoreApplication::processEvents();
+    showMainWindow(form);
     PaintCounter counter;
     form.PaintBox1->installEventFilter(&counter);
     form.ColorDialog1->setScriptedAnswer([&](ColorDialogSession& session) {

@@ -6,6 +6,7 @@
 //   bench_paste [MEGABYTES]          all the pastes, one line each
 //   bench_paste MEGABYTES CASE       one paste (what the line above runs)
 #include "Unit1.h"
+#include "offscreenwindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -55,10 +56,7 @@ int runOne(int argc, char* argv[], qsizetype size, const QString& name) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TForm1 form;
-    Form1 = &form;
-    form.createFromLayoutFile(form.layoutPath());
-    form.show();
-    QCoreApplication::processEvents();
+    showMainWindow(form);
     QGuiApplication::clipboard()->setText(pasted(name, size));
     form.Edit1->setFocus();
     form.Edit1->selectAll();
