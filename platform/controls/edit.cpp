@@ -1,5 +1,6 @@
 #include "edit.h"
 
+#include "accessibilityupdates.h"
 #include "accessiblecontrols.h"
 #include "controlproperties.h"
 #include "keycharacters.h"
@@ -75,15 +76,11 @@ private:
         default:
             break;
         }
-        // An update handler stands in for the platform's bridge: with none before this one,
-        // it steps aside while the update goes to the bridge.
-        if (s_previous) {
+        // On to the handler this one stands in front of, or else to the bridge.
+        if (s_previous)
             s_previous(event);
-            return;
-        }
-        QAccessible::installUpdateHandler(nullptr);
-        QAccessible::updateAccessibility(event);
-        QAccessible::installUpdateHandler(&filter);
+        else
+            sendToBridge(event, &filter);
     }
 
     static inline const QObject* s_field = nullptr;

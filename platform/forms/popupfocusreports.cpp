@@ -1,5 +1,7 @@
 #include "popupfocusreports.h"
 
+#include "accessibilityupdates.h"
+
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QWindow>
@@ -15,23 +17,13 @@ bool isPopup(const QWindow* window) {
 // popup's closing this still says where the focus came from.
 bool focusWasOnPopup = false;
 
-void filtered(QAccessibleEvent* event);
-
-// Hands an update on to the platform's bridge: an update handler stands in for the bridge, so
-// it steps aside while the update is sent.
-void pass(QAccessibleEvent* event) {
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(filtered);
-}
-
 void filtered(QAccessibleEvent* event) {
     const bool activation =
         event->type() == QAccessible::StateChanged &&
         static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active;
     if (activation && (isPopup(QGuiApplication::focusWindow()) || focusWasOnPopup))
         return;
-    pass(event);
+    sendToBridge(event, filtered);
 }
 
 } // namespace
