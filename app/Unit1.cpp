@@ -55,7 +55,7 @@ void TForm1::Edit1KeyPress(TObject*, char32_t& Key) {
         Key = 0;
 }
 
-void TForm1::Edit1TextEnter(TObject*, std::u32string& Text) {
+void TForm1::Edit1TextEnter(TObject*, QString& Text) {
     codefield::readEnteringText(Text);
 }
 

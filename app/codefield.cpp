@@ -14,9 +14,11 @@ bool isCompleteCode(std::u32string_view text) {
     return text.substr(0, text.find(U'\0')).size() == 6;
 }
 
-void readEnteringText(std::u32string& text) {
-    if (const std::optional<std::u32string> code = codeInPastedText(text))
-        text = *code;
+void readEnteringText(QString& text) {
+    const QStringView view(text);
+    if (const std::optional<std::u32string> code =
+            codeInPastedText(std::u16string_view(view.utf16(), std::size_t(view.size()))))
+        text = QString::fromStdU32String(*code);
 }
 
 void enterDroppedColor(TEdit& field, TColor color) {

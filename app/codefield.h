@@ -16,7 +16,7 @@ bool isCompleteCode(std::u32string_view text);
 
 // A pasted or dropped text that is one color ("#RRGGBB", "rgb(0, 128, 255)", "teal", ...),
 // with blanks around it, enters as its six digits; any other text enters as it is.
-void readEnteringText(std::u32string& text);
+void readEnteringText(QString& text);
 
 // A color dropped on the field, or on the color box, enters as its code in place of the whole
 // text, as one edit that Undo takes back.

@@ -456,10 +456,11 @@ const std::vector<std::pair<std::string_view, TColor>>& CssNamedColors() {
     return names;
 }
 
-std::optional<CssColor> ReadCssColor(std::u32string_view text) {
-    // Token by token, each decision as soon as it can be made, so that no text, however long,
-    // is read further than it can still be a color.
-    csstokens::Tokenizer tokens(text);
+namespace {
+
+// Token by token, each decision as soon as it can be made, so that no text, however long, is
+// read further than it can still be a color.
+std::optional<CssColor> readColor(csstokens::Tokenizer tokens) {
     Token head;
     do {
         if (!tokens.next(head))
@@ -513,8 +514,20 @@ std::optional<CssColor> ReadCssColor(std::u32string_view text) {
     return fromFunction(head.text, arguments);
 }
 
+} // namespace
+
+std::optional<CssColor> ReadCssColor(std::u32string_view text) {
+    return readColor(csstokens::Tokenizer(text));
+}
+
 std::optional<TColor> CssColorToColor(std::u32string_view text) {
     if (const auto read = ReadCssColor(text))
+        return read->color;
+    return std::nullopt;
+}
+
+std::optional<TColor> CssColorToColor(std::u16string_view text) {
+    if (const auto read = readColor(csstokens::Tokenizer(text)))
         return read->color;
     return std::nullopt;
 }

@@ -25,8 +25,9 @@ struct CssColor {
 };
 std::optional<CssColor> ReadCssColor(std::u32string_view text);
 
-// The color of ReadCssColor, without its alpha.
+// The color of ReadCssColor, without its alpha; of UTF-16 text too, read where it lies.
 std::optional<TColor> CssColorToColor(std::u32string_view text);
+std::optional<TColor> CssColorToColor(std::u16string_view text);
 
 // The notations a code is copied in: "#0080FF", "#0080ff", "rgb(0, 128, 255)" and
 // "hsl(210, 100%, 50%)"; and, each with the fewest digits with which ReadCssColor reads it back

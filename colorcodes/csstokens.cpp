@@ -42,31 +42,33 @@ char32_t normalized(char32_t c) {
 
 bool Tokenizer::next(Token& token) {
     skipComments();
-    if (at >= input.size())
+    if (at >= size)
         return false;
     token = nextToken();
     return true;
 }
 
 char32_t Tokenizer::take() {
-    return normalized(input[at++]);
+    return normalized(unit(at++));
 }
 
 void Tokenizer::skipNewline() {
-    if (input[at] == '\r' && at + 1 < input.size() && input[at + 1] == '\n')
+    if (unit(at) == '\r' && at + 1 < size && unit(at + 1) == '\n')
         ++at;
     ++at;
 }
 
 // The character n places on, or 0 past the end (NUL never remains in the input).
 char32_t Tokenizer::peek(std::size_t n) const {
-    return at + n < input.size() ? normalized(input[at + n]) : 0;
+    return at + n < size ? normalized(unit(at + n)) : 0;
 }
 
 void Tokenizer::skipComments() {
     while (peek() == '/' && peek(1) == '*') {
-        const std::size_t end = input.find(U"*/", at + 2);
-        at = end == std::u32string::npos ? input.size() : end + 2;
+        at += 2;
+        while (at < size && !(unit(at) == '*' && at + 1 < size && unit(at + 1) == '/'))
+            ++at;
+        at = at < size ? at + 2 : size;
     }
 }
 
@@ -93,14 +95,14 @@ bool Tokenizer::startsNumber(std::size_t n) const {
 
 // After the backslash.
 char32_t Tokenizer::escape() {
-    if (at >= input.size())
+    if (at >= size)
         return replacement;
     const char32_t c = take();
     if (hexDigitValue(c) < 0)
         return c;
     char32_t value = char32_t(hexDigitValue(c));
     for (int digits = 1; digits < 6 && hexDigitValue(peek()) >= 0; ++digits)
-        value = value * 16 + char32_t(hexDigitValue(input[at++]));
+        value = value * 16 + char32_t(hexDigitValue(unit(at++)));
     if (isWhitespace(peek()))
         skipNewline();
     if (value == 0 || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
@@ -110,7 +112,7 @@ char32_t Tokenizer::escape() {
 
 std::u32string Tokenizer::name() {
     std::u32string out;
-    while (at < input.size()) {
+    while (at < size) {
         char32_t c;
         if (isNameChar(peek())) {
             c = take();
@@ -131,44 +133,44 @@ double Tokenizer::number() {
     // reads no "+".
     std::string digits;
     if (peek() == '+' || peek() == '-')
-        if (input[at++] == '-')
+        if (unit(at++) == '-')
             digits += '-';
     long significantPlace = 0; // power of ten of the first non-zero digit, estimated
     bool seenNonZero = false;
     while (isDigit(peek())) {
-        if (input[at] != '0' && !seenNonZero) {
+        if (unit(at) != '0' && !seenNonZero) {
             seenNonZero = true;
             significantPlace = 0;
         }
         if (seenNonZero)
             ++significantPlace;
-        digits += char(input[at++]);
+        digits += char(unit(at++));
     }
     if (peek() == '.' && isDigit(peek(1))) {
-        digits += char(input[at++]);
+        digits += char(unit(at++));
         long place = 0;
         while (isDigit(peek())) {
             --place;
-            if (input[at] != '0' && !seenNonZero) {
+            if (unit(at) != '0' && !seenNonZero) {
                 seenNonZero = true;
                 significantPlace = place + 1;
             }
-            digits += char(input[at++]);
+            digits += char(unit(at++));
         }
     }
     long exponent = 0;
     if ((peek() == 'e' || peek() == 'E') &&
         (isDigit(peek(1)) || ((peek(1) == '+' || peek(1) == '-') && isDigit(peek(2))))) {
-        digits += char(input[at++]);
+        digits += char(unit(at++));
         bool negative = false;
         if (peek() == '+' || peek() == '-') {
-            negative = input[at] == '-';
-            digits += char(input[at++]);
+            negative = unit(at) == '-';
+            digits += char(unit(at++));
         }
         while (isDigit(peek())) {
             if (exponent < 100000)
-                exponent = exponent * 10 + long(input[at] - '0');
-            digits += char(input[at++]);
+                exponent = exponent * 10 + long(unit(at) - '0');
+            digits += char(unit(at++));
         }
         if (negative)
             exponent = -exponent;
@@ -216,7 +218,7 @@ Token Tokenizer::identLike() {
 }
 
 void Tokenizer::skipString(char32_t quote) {
-    while (at < input.size()) {
+    while (at < size) {
         if (peek() == '\n') {
             skipNewline();
             return;
@@ -224,7 +226,7 @@ void Tokenizer::skipString(char32_t quote) {
         const char32_t c = take();
         if (c == quote)
             return;
-        if (c == '\\' && at < input.size())
+        if (c == '\\' && at < size)
             skipNewline();
     }
 }

@@ -39,14 +39,21 @@ class Tokenizer {
 public:
     static constexpr std::size_t kLongestName = 64;
 
-    explicit Tokenizer(std::u32string_view text) : input(text) {}
+    explicit Tokenizer(std::u32string_view text) : wide(text.data()), size(text.size()) {}
+    // Text as the toolkit holds it, read without a copy: a surrogate pair reads as two U+FFFD,
+    // which, as any character past ASCII, can only be part of a name, and of no name CSS knows.
+    explicit Tokenizer(std::u16string_view text) : narrow(text.data()), size(text.size()) {}
 
     // The next token, comments skipped; false at the end of the text.
     bool next(Token& token);
 
 private:
-    std::u32string_view input;
+    const char32_t* wide = nullptr;
+    const char16_t* narrow = nullptr;
+    std::size_t size;
     std::size_t at = 0;
+
+    char32_t unit(std::size_t i) const { return wide ? wide[i] : narrow[i]; }
 
     char32_t peek(std::size_t n = 0) const;
     void skipComments();

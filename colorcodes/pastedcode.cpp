@@ -18,26 +18,34 @@ char32_t upperCaseDigit(char32_t c) {
     return value < 0 ? 0 : hexDigitFor(value);
 }
 
-} // namespace
-
-std::optional<std::u32string> codeInPastedText(std::u32string_view text) {
+template <class Char> std::optional<std::u32string> codeIn(std::basic_string_view<Char> text) {
     while (!text.empty() && isWhiteSpace(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isWhiteSpace(text.back()))
         text.remove_suffix(1);
-    std::u32string_view digits = text;
+    std::basic_string_view<Char> digits = text;
     if (!digits.empty() && digits.front() == U'#')
         digits.remove_prefix(1);
     if (digits.size() == 6) {
-        std::u32string code(digits);
-        bool allDigits = true;
-        for (char32_t& c : code)
-            allDigits = allDigits && (c = upperCaseDigit(c));
-        if (allDigits)
+        std::u32string code;
+        for (const Char c : digits)
+            if (const char32_t digit = upperCaseDigit(c))
+                code += digit;
+        if (code.size() == 6)
             return code;
     }
     // Any other way CSS writes one color: #RGB, rgb(), hsl(), oklch(), color(), a name...
     if (const std::optional<TColor> color = CssColorToColor(text))
         return ColorToHtml(*color);
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::u32string> codeInPastedText(std::u32string_view text) {
+    return codeIn(text);
+}
+
+std::optional<std::u32string> codeInPastedText(std::u16string_view text) {
+    return codeIn(text);
 }

@@ -24,17 +24,26 @@ std::u32string lower(std::u32string text) {
     return text;
 }
 
+// The text as the field hands a paste on: UTF-16, where it lies.
+std::u16string_view utf16(const QString& text) {
+    return {QStringView(text).utf16(), std::size_t(text.size())};
+}
+
 // What the CSS reader makes of a text: its code and alpha, or nothing (an empty code). The text
-// pasted whole reads the same, white space around it or not.
+// pasted whole reads the same, white space around it or not, and as UTF-16 too.
 void expectReading(const QString& text, const QString& code, double alpha) {
     const std::optional<CssColor> read = ReadCssColor(text.toStdU32String());
     QCOMPARE(read ? QString::fromStdU32String(ColorToHtml(read->color)) : QString(), code);
     if (read)
         QVERIFY2(qAbs(read->alpha - alpha) < 1e-9,
                  qPrintable(QStringLiteral("alpha %1, expected %2").arg(read->alpha).arg(alpha)));
-    const auto pasted = codeInPastedText((QStringLiteral(" ") + text).toStdU32String());
+    const std::optional<TColor> readAsUtf16 = CssColorToColor(utf16(text));
+    QCOMPARE(readAsUtf16 ? QString::fromStdU32String(ColorToHtml(*readAsUtf16)) : QString(), code);
+    const QString withSpace = QStringLiteral(" ") + text;
+    const auto pasted = codeInPastedText(withSpace.toStdU32String());
     if (!code.isEmpty())
         QCOMPARE(pasted ? QString::fromStdU32String(*pasted) : QString(), code);
+    QCOMPARE(codeInPastedText(utf16(withSpace)), pasted);
 }
 
 } // namespace
@@ -244,6 +253,14 @@ void tst_misc::pastedTextReadsOneCssColor_data() {
                                          << "";
     QTest::newRow("a non-ASCII name") << "r\u00E9d"
                                       << "";
+    // In UTF-16 a character past U+FFFF is two units, never a digit, a name CSS knows or
+    // white space.
+    QTest::newRow("a name past U+FFFF") << QString::fromUtf8("red\U0001F534") << "";
+    QTest::newRow("a hash past U+FFFF") << QString::fromUtf8("#\U0001F534") << "";
+    QTest::newRow("an argument past U+FFFF") << QString::fromUtf8("rgb(0 \U0001F534 0)") << "";
+    QTest::newRow("past U+FFFF in a comment")
+        << QString::fromUtf8("/* \U0001F534 */ #336699") << "336699";
+    QTest::newRow("digits and U+FFFF") << QString::fromUtf8("3366\U0001F534") << "";
 }
 
 void tst_misc::pastedTextReadsOneCssColor() {
@@ -251,6 +268,7 @@ void tst_misc::pastedTextReadsOneCssColor() {
     QFETCH(QString, code);
     const auto read = codeInPastedText(pasted.toStdU32String());
     QCOMPARE(read ? QString::fromStdU32String(*read) : QString(), code);
+    QCOMPARE(codeInPastedText(utf16(pasted)), read);
 }
 
 // The expected codes of the two tables below were computed once, away from this code, with
@@ -2146,20 +2164,11 @@ void tst_misc::everyCodeReadsBackFromItsNotation() {
     QFETCH(QString, notation);
     const Notation* found = FindColorNotation(notation.toStdString());
     QVERIFY(found);
-    // 16.7 million writes and readings, shared between a few threads; the lowest code that
-    // reads back otherwise is reported.
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TESSARO_SANITIZED
-#endif
-#endif
-#if defined(TESSARO_SANITIZED) || defined(__SANITIZE_ADDRESS__)
-    // Under the sanitizers, where the whole cube takes many minutes a notation: every 61st code.
-    const unsigned step = threads * 61;
-#else
-    const unsigned step = threads;
-#endif
+    // Every 61st code; all 16.7 million with TESSARO_WHOLE_CUBE set (the whole_cube test, in
+    // the release build). Shared between the machine's cores; the lowest code that reads back
+    // otherwise is reported.
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    const unsigned step = threads * (qEnvironmentVariableIsSet("TESSARO_WHOLE_CUBE") ? 1 : 61);
     std::atomic<TColor> firstWrong{0x1000000};
     std::vector<std::thread> workers;
     for (unsigned t = 0; t < threads; ++t)

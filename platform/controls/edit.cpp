@@ -260,17 +260,10 @@ void TEdit::insertFitted(QString text) {
 
 void TEdit::insertUntyped(const QString& pasted) {
     // Text arrives as the system's text strings do, ending at its first NUL character.
-    const QString text = pasted.left(pasted.indexOf(QChar(0)));
-    if (!OnTextEnter) {
-        insertFitted(text);
-        return;
-    }
-    std::u32string entering = text.toStdU32String();
-    OnTextEnter(this, entering);
-    // No more than the field can take goes back into the toolkit's text.
-    if (MaxLength > 0 && entering.size() > std::size_t(MaxLength))
-        entering.resize(std::size_t(MaxLength));
-    insertFitted(QString::fromStdU32String(entering));
+    QString text = pasted.left(pasted.indexOf(QChar(0)));
+    if (OnTextEnter)
+        OnTextEnter(this, text);
+    insertFitted(std::move(text));
 }
 
 void TEdit::replaceUntyped(int start, int end, const QString& text) {

@@ -17,8 +17,9 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
 
 // Text entering a control without being typed (a paste, a drop, an assistive tool's edit); the
-// handler may rewrite it before it enters.
-using TTextEnterEvent = std::function<void(TObject* Sender, std::u32string& Text)>;
+// handler may rewrite it before it enters. The text is the toolkit's own, not a copy: a paste
+// can be megabytes.
+using TTextEnterEvent = std::function<void(TObject* Sender, QString& Text)>;
 // A control's context menu, about to open; the handler may add to it.
 using TContextPopupEvent = std::function<void(TObject* Sender, QMenu& Menu)>;
 // A color dropped on a control, or handed on to it by another control it was dropped on.
