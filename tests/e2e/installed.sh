@@ -25,8 +25,10 @@ for file in /usr/bin/tessaro /usr/share/applications/org.example.Tessaro.desktop
     [ -e "$file" ] || fail "missing $file"
 done
 for size in 16 22 24 32 48 64 128 256; do
-    icon=/usr/share/icons/hicolor/${size}x${size}/apps/tessaro.png
-    [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "icon $icon"
+    for icon in org.example.Tessaro tessaro; do
+        icon=/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
+        [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "icon $icon"
+    done
 done
 desktop-file-validate /usr/share/applications/org.example.Tessaro.desktop || fail "installed desktop entry"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every picture the README shows and the AppStream metadata lists is in docs/screenshots/, a
-# PNG of the size the metadata gives.
+# PNG of the size the metadata gives, and at most 1000 x 700, the largest app stores show.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 source "$repo/scripts/require.sh"
@@ -13,8 +13,11 @@ check() { # name [width height]
         status=1
         return
     fi
-    local size
+    local size width height
     size=$(identify -format '%m %wx%h' "$file")
+    read -r width height < <(identify -format '%w %h\n' "$file")
+    [ "$width" -le 1000 ] && [ "$height" -le 700 ] ||
+        { echo "FAIL: $1 is $size, more than the 1000x700 app stores show" >&2; status=1; }
     [ -z "${3:-}" ] || [ "$size" = "PNG ${3}x$4" ] ||
         { echo "FAIL: $1 is $size, the metadata says PNG ${3}x$4" >&2; status=1; }
 }
