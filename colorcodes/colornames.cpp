@@ -1,5 +1,7 @@
 #include "colornames.h"
 
+#include "colorspaces.h"
+
 #include <array>
 #include <cmath>
 #include <limits>
@@ -13,20 +15,10 @@ struct Lab {
     double lightness, a, b;
 };
 
-double linear(int byte) {
-    const double c = byte / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 Lab toLab(TColor color) {
-    const double r = linear(GetRValue(color)), g = linear(GetGValue(color)),
-                 b = linear(GetBValue(color));
-    const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
-    const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
-    const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
-    return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
-            1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
-            0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+    const colorspaces::Triple lab = colorspaces::oklabFromSrgb(
+        {GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0});
+    return {lab[0], lab[1], lab[2]};
 }
 
 // A name is first a matter of hue, so a color is only ever named after colors of its own hue
