@@ -28,6 +28,20 @@ std::u32string textFrom(const std::uint8_t* data, std::size_t size) {
     return text;
 }
 
+// The same text as the toolkit holds it: a character past U+FFFF as a surrogate pair.
+std::u16string utf16From(std::u32string_view text) {
+    std::u16string units;
+    for (const char32_t c : text) {
+        if (c > 0xFFFF) {
+            units += char16_t(0xD800 + ((c - 0x10000) >> 10));
+            units += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            units += char16_t(c);
+        }
+    }
+    return units;
+}
+
 int digit(char32_t c) {
     if (c >= '0' && c <= '9')
         return int(c - '0');
@@ -120,5 +134,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         check(!CssColorToColor(text));
     }
+
+    // Read as UTF-16, where a paste lies, the text gives what it gives as UTF-32.
+    const std::u16string units = utf16From(text);
+    check(CssColorToColor(units) == CssColorToColor(text));
+    check(codeInPastedText(units) == codeInPastedText(text));
     return 0;
 }
