@@ -12,6 +12,17 @@ TColor CurrentColor = clWhite;
 
 FORM_BINDINGS(TForm1, TFORM1_FIELDS, TFORM1_HANDLERS)
 
+namespace {
+
+// The layout's names for assistive tools, for the translation tools, which read no layout: the
+// form says them in the user's language. Its captions stay as the layout gives them.
+[[maybe_unused]] const char* const kLayoutAccessibleNames[] = {
+    QT_TRANSLATE_NOOP("TForm1", "Color box"),
+    QT_TRANSLATE_NOOP("TForm1", "Html color code"),
+};
+
+} // namespace
+
 void TForm1::PaintBox1Click(TObject*) {
     if (!ColorDialog1->Execute())
         return;

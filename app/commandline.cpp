@@ -8,9 +8,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("commandline", text);
-}
+// The context of the command line's texts in the catalogs.
+struct CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 // The options QGuiApplication and QApplication read, with a value or without one.
 const char* const kQtOptionsWithValue[] = {"platform",
@@ -69,32 +70,35 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // Qt's own options are single-dash words.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        tr("Converts between a color and its HTML color code; with --pick, prints the color of "
-           "a pixel taken from the screen."));
+    parser.setApplicationDescription(CommandLineText::tr(
+        "Converts between a color and its HTML color code; with --pick, prints the color of "
+        "a pixel taken from the screen."));
     // Not Qt's own help option, whose --help-all lists Qt's options, which only an application
     // object can print.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  tr("Displays this help."));
+                                  CommandLineText::tr("Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption pick(
         QStringLiteral("pick"),
-        tr("Take a color from the screen, print it and end, with no window: a left click, "
-           "Enter or Space takes the pixel under the pointer, the arrow keys move it by one "
-           "pixel (ten with Shift), Escape or a right click gives up (exit status 1)."));
+        CommandLineText::tr(
+            "Take a color from the screen, print it and end, with no window: a left click, "
+            "Enter or Space takes the pixel under the pointer, the arrow keys move it by one "
+            "pixel (ten with Shift), Escape or a right click gives up (exit status 1)."));
     QStringList names;
     for (const Notation& notation : ColorNotations())
         names << QLatin1String(notation.name);
     const QCommandLineOption format(
         QStringLiteral("format"),
-        tr("The notation printed: %1 (code, the default, is RRGGBB; the others as the Copy As "
-           "menu writes them).")
+        CommandLineText::tr(
+            "The notation printed: %1 (code, the default, is RRGGBB; the others as the Copy As "
+            "menu writes them).")
             .arg(names.join(QLatin1String(", "))),
-        tr("notation"), QStringLiteral("code"));
+        CommandLineText::tr("notation"), QStringLiteral("code"));
     const QCommandLineOption copy(
         QStringLiteral("copy"),
-        tr("Also put the text on the clipboard, where it stays after the program has ended."));
+        CommandLineText::tr(
+            "Also put the text on the clipboard, where it stays after the program has ended."));
     QCommandLineOption keep(QStringLiteral("keep-clipboard"), QString(), QStringLiteral("text"));
     keep.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOptions({pick, format, copy, keep});
@@ -110,14 +114,18 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
 
     if (!parser.parse(arguments))
-        return failure(parser.errorText() + tr(" (see tessaro --help)"));
+        return failure(parser.errorText() + CommandLineText::tr(" (see tessaro --help)"));
     const QString program =
         arguments.isEmpty() ? QStringLiteral("tessaro") : QFileInfo(arguments.first()).fileName();
     if (parser.isSet(help)) {
-        // Qt names the program after the application object's arguments, and none exists yet.
+        // Qt names the program after the application object's first argument, as it was
+        // typed, where there is one; the rest of its line is in the user's language.
         QString text = parser.helpText();
-        text.replace(0, text.indexOf(QLatin1Char('\n')),
-                     QStringLiteral("Usage: %1 [options]").arg(program));
+        const QString named = QCoreApplication::instance() ? QCoreApplication::arguments().value(0)
+                                                           : QStringLiteral("<executable_name>");
+        if (const qsizetype at = text.left(text.indexOf(QLatin1Char('\n'))).indexOf(named);
+            at >= 0 && !named.isEmpty())
+            text.replace(at, named.size(), program);
         return answer(CommandLine::Action::Print, text);
     }
     if (parser.isSet(version))
@@ -127,17 +135,18 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         return answer(CommandLine::Action::KeepClipboard, parser.value(keep));
     if (!parser.isSet(pick)) {
         if (parser.isSet(format) || parser.isSet(copy))
-            return failure(tr("--format and --copy go with --pick"));
+            return failure(CommandLineText::tr("--format and --copy go with --pick"));
         // The window, as ever, whatever else is named.
         return {};
     }
     if (!parser.positionalArguments().isEmpty())
-        return failure(tr("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+        return failure(CommandLineText::tr("unexpected argument '%1'")
+                           .arg(parser.positionalArguments().first()));
     // Each value given, not only the last that counts.
     for (const QString& name : parser.values(format))
         if (!findNotation(name))
-            return failure(
-                tr("unknown format '%1' (one of %2)").arg(name, names.join(QLatin1String(", "))));
+            return failure(CommandLineText::tr("unknown format '%1' (one of %2)")
+                               .arg(name, names.join(QLatin1String(", "))));
     const QString name = parser.value(format);
     CommandLine command = answer(CommandLine::Action::Pick, QString());
     command.format = name;

@@ -2,7 +2,10 @@
 
 #include "colorvalue.h"
 #include "fontmapping.h"
+#include "form.h"
 #include "systemcolors.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -45,7 +48,12 @@ void addControlProperties(ComponentClass& cls) {
             w.setCursor(Qt::CursorShape(shape));
     });
     cls.property<QWidget>("AccessibleName", [](QWidget& w, const ValueReader& v) {
-        w.setAccessibleName(v.toString());
+        // Heard by people, unlike the captions, which are the layout's: in the user's language,
+        // translated in the context of the form's class, as a form's texts are.
+        const auto* form = dynamic_cast<const TForm*>(w.window());
+        const QByteArray context = form ? form->bindings().className.toUtf8() : QByteArray();
+        w.setAccessibleName(
+            QCoreApplication::translate(context.constData(), v.toString().toUtf8().constData()));
     });
     cls.property<QWidget>("TabOrder", [](QWidget& w, const ValueReader& v) {
         const int order = v.toInt();
