@@ -4,6 +4,9 @@
 #include "commandline.h"
 #include "lastingclipboard.h"
 #include "pickcommand.h"
+#include "translations.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -11,7 +14,16 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine command = parseCommandLine(arguments);
+    CommandLine command = parseCommandLine(arguments);
+    if (command.action == CommandLine::Action::Print ||
+        command.action == CommandLine::Action::Fail) {
+        // Said again in the user's language, Qt's texts and the program's: translators need an
+        // application object, which only these answers make for themselves.
+        const QCoreApplication app(argc, argv);
+        const Translations translations(QStringLiteral(TESSARO_CATALOG),
+                                        QStringLiteral(TESSARO_TRANSLATIONS));
+        command = parseCommandLine(arguments);
+    }
     switch (command.action) {
     case CommandLine::Action::Print:
         std::fputs(command.text.toLocal8Bit().constData(), stdout);
@@ -32,6 +44,8 @@ int main(int argc, char* argv[]) {
     Application->SetTitle(QStringLiteral("Tessaro"));
     Application->SetDesktopId(QStringLiteral(TESSARO_DESKTOP_ID));
     Application->SetIconFile(QStringLiteral(":/mainicon.xpm"));
+    Application->SetTranslations(QStringLiteral(TESSARO_CATALOG),
+                                 QStringLiteral(TESSARO_TRANSLATIONS));
     Application->CreateForm(Form1);
     return Application->Run();
 }

@@ -4,6 +4,7 @@
 #include "lastingclipboard.h"
 #include "qtcolor.h"
 #include "screenpickwindow.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -37,6 +38,8 @@ int runPick(int& argc, char** argv, const CommandLine& command) {
     if (command.copy)
         LastingClipboard::choosePlatform();
     QApplication app(argc, argv);
+    const Translations translations(QStringLiteral(TESSARO_CATALOG),
+                                    QStringLiteral(TESSARO_TRANSLATIONS));
     QApplication::setQuitOnLastWindowClosed(false);
 
     ScreenPickWindow window;

@@ -47,6 +47,7 @@ TApplication::TApplication(int& argc, char** argv) : m_app(argc, argv) {
 
 TApplication::~TApplication() {
     m_forms.clear();
+    m_translations.reset();
     Application = nullptr;
 }
 
@@ -62,6 +63,10 @@ void TApplication::SetIconFile(const QString& path) {
 
 void TApplication::SetTitle(const QString& title) {
     QGuiApplication::setApplicationDisplayName(title);
+}
+
+void TApplication::SetTranslations(const QString& catalog, const QString& folder) {
+    m_translations = std::make_unique<Translations>(catalog, folder);
 }
 
 void TApplication::addForm(std::unique_ptr<TForm> form) {

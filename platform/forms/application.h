@@ -2,6 +2,7 @@
 
 #include "form.h"
 #include "layouterror.h"
+#include "translations.h"
 
 #include <QApplication>
 
@@ -24,6 +25,9 @@ public:
     void SetDesktopId(const QString& id);
     // The windows' icon, read once the main window has been painted.
     void SetIconFile(const QString& path);
+    // Qt's translations and the program's catalog of that name, from that folder (relative to
+    // the program's), for the user's language; before the first form is created.
+    void SetTranslations(const QString& catalog, const QString& folder);
 
     // Creates a form of class T from its stored layout, storing it in reference before the
     // layout is read, as the form's own handlers may use it. A layout that does not resolve is
@@ -51,6 +55,7 @@ private:
     std::vector<std::unique_ptr<TForm>> m_forms;
     bool m_failed = false;
     QString m_iconFile;
+    std::unique_ptr<Translations> m_translations;
 };
 
 extern TApplication* Application;
