@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>The notation printed: %1 (code, the default, is RRGGBB; the others as the Copy As menu writes them).</source>
-        <translation>La notation affichée&#xa0;: %1 (code, par défaut, est RRGGBB&#xa0;; les autres comme les écrit le menu «&#xa0;Copier au format&#xa0;»).</translation>
+        <translation>La notation affichée&#xa0;: %1 (code, par défaut, est RRGGBB&#xa0;; les autres comme les écrit le menu «Copier au format»).</translation>
     </message>
     <message>
         <source>notation</source>
