@@ -1,7 +1,10 @@
 """Drives Tessaro through AT-SPI alone, as a screen reader or other assistive tool would.
 
-Usage: atspi_client.py tree | field | roundtrip OPENED_FILE | portalpick RRGGBB | dialog
+Usage: atspi_client.py tree | shown WINDOW | field | roundtrip OPENED_FILE | portalpick RRGGBB |
+                      dialog
   tree       prints each object of the main window as role, name, description, relations
+  shown      waits for the program's window whose name starts with WINDOW, or for its popup
+             menu (WINDOW "menu"), and prints each object of it that shows as role | name
   field      reads the code field as a screen reader does, by character, word and line at every
              offset and by its text attribute runs, then replaces its last two digits with 80
              through the editable text interface and waits for the field to report each change
@@ -124,6 +127,24 @@ def tree():
             if relations(node):
                 line += " | " + relations(node)
             print(line)
+
+
+def popup_menu(app):
+    for node in walk(app):
+        if node.getRoleName() == "popup menu" and node.getState().contains(pyatspi.STATE_SHOWING):
+            return node
+    return None
+
+
+def shown(title):
+    app = wait_for("the program on the accessibility bus", application, 60)
+    if title == "menu":
+        top = wait_for("the program's popup menu", lambda: popup_menu(app))
+    else:
+        top = wait_for("the window '%s'" % title, lambda: window(app, title))
+    for node in walk(top):
+        if node.getState().contains(pyatspi.STATE_SHOWING) or node is top:
+            print("%s | %s" % (node.getRoleName(), node.name))
 
 
 def text_of(node):
@@ -437,6 +458,8 @@ def dialog():
 if __name__ == "__main__":
     if sys.argv[1] == "tree":
         tree()
+    elif sys.argv[1] == "shown":
+        shown(sys.argv[2])
     elif sys.argv[1] == "field":
         field()
     elif sys.argv[1] == "dialog":
