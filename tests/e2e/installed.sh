@@ -31,6 +31,13 @@ for size in 16 22 24 32 48 64 128 256; do
     done
 done
 desktop-file-validate /usr/share/applications/org.example.Tessaro.desktop || fail "installed desktop entry"
+# The catalogs, which the installed program finds from its own folder.
+for language in de es fr; do
+    [ -e "/usr/share/tessaro/translations/tessaro_$language.qm" ] || fail "missing the $language catalog"
+done
+env -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=C.UTF-8 /usr/bin/tessaro --help >"$work/help" ||
+    fail "tessaro --help failed"
+grep -Fq "Zeigt diese Hilfe an." "$work/help" || fail "the installed program's help is not German: $(cat "$work/help")"
 
 isolate_home
 TESSARO=/usr/bin/tessaro
