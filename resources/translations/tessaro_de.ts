@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>very dark gray</source>
-        <translation>Sehr dunkles Grau</translation>
+        <translation>sehr dunkles Grau</translation>
     </message>
     <message>
         <source>dark gray</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>very light gray</source>
-        <translation>Sehr helles Grau</translation>
+        <translation>sehr helles Grau</translation>
     </message>
     <message>
         <source>white</source>
@@ -53,15 +53,15 @@
     </message>
     <message>
         <source>grayish pink</source>
-        <translation>Gräuliches Rosa</translation>
+        <translation>gräuliches Rosa</translation>
     </message>
     <message>
         <source>grayish red</source>
-        <translation>Gräuliches Rot</translation>
+        <translation>gräuliches Rot</translation>
     </message>
     <message>
         <source>dark grayish red</source>
-        <translation>Dunkles gräuliches Rot</translation>
+        <translation>dunkles gräuliches Rot</translation>
     </message>
     <message>
         <source>orange</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>grayish brown</source>
-        <translation>Gräuliches Braun</translation>
+        <translation>gräuliches Braun</translation>
     </message>
     <message>
         <source>yellow</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>dark olive</source>
-        <translation>Dunkles Oliv</translation>
+        <translation>dunkles Oliv</translation>
     </message>
     <message>
         <source>beige</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>grayish yellow</source>
-        <translation>Gräuliches Gelb</translation>
+        <translation>gräuliches Gelb</translation>
     </message>
     <message>
         <source>grayish olive</source>
-        <translation>Gräuliches Oliv</translation>
+        <translation>gräuliches Oliv</translation>
     </message>
     <message>
         <source>green</source>
@@ -157,15 +157,15 @@
     </message>
     <message>
         <source>light grayish green</source>
-        <translation>Helles gräuliches Grün</translation>
+        <translation>helles gräuliches Grün</translation>
     </message>
     <message>
         <source>grayish green</source>
-        <translation>Gräuliches Grün</translation>
+        <translation>gräuliches Grün</translation>
     </message>
     <message>
         <source>dark grayish green</source>
-        <translation>Dunkles gräuliches Grün</translation>
+        <translation>dunkles gräuliches Grün</translation>
     </message>
     <message>
         <source>cyan</source>
@@ -189,19 +189,19 @@
     </message>
     <message>
         <source>dark teal</source>
-        <translation>Dunkles Petrol</translation>
+        <translation>dunkles Petrol</translation>
     </message>
     <message>
         <source>light grayish cyan</source>
-        <translation>Helles gräuliches Cyan</translation>
+        <translation>helles gräuliches Cyan</translation>
     </message>
     <message>
         <source>grayish cyan</source>
-        <translation>Gräuliches Cyan</translation>
+        <translation>gräuliches Cyan</translation>
     </message>
     <message>
         <source>dark grayish cyan</source>
-        <translation>Dunkles gräuliches Cyan</translation>
+        <translation>dunkles gräuliches Cyan</translation>
     </message>
     <message>
         <source>blue</source>
@@ -229,15 +229,15 @@
     </message>
     <message>
         <source>light grayish blue</source>
-        <translation>Helles gräuliches Blau</translation>
+        <translation>helles gräuliches Blau</translation>
     </message>
     <message>
         <source>grayish blue</source>
-        <translation>Gräuliches Blau</translation>
+        <translation>gräuliches Blau</translation>
     </message>
     <message>
         <source>dark grayish blue</source>
-        <translation>Dunkles gräuliches Blau</translation>
+        <translation>dunkles gräuliches Blau</translation>
     </message>
     <message>
         <source>violet</source>
@@ -261,15 +261,15 @@
     </message>
     <message>
         <source>light grayish violet</source>
-        <translation>Helles gräuliches Violett</translation>
+        <translation>helles gräuliches Violett</translation>
     </message>
     <message>
         <source>grayish violet</source>
-        <translation>Gräuliches Violett</translation>
+        <translation>gräuliches Violett</translation>
     </message>
     <message>
         <source>dark grayish violet</source>
-        <translation>Dunkles gräuliches Violett</translation>
+        <translation>dunkles gräuliches Violett</translation>
     </message>
     <message>
         <source>magenta</source>
@@ -289,15 +289,15 @@
     </message>
     <message>
         <source>purple</source>
-        <translation>Purpur</translation>
+        <translation>Lila</translation>
     </message>
     <message>
         <source>grayish purple</source>
-        <translation>Gräuliches Purpur</translation>
+        <translation>gräuliches Lila</translation>
     </message>
     <message>
         <source>dark grayish purple</source>
-        <translation>Dunkles gräuliches Purpur</translation>
+        <translation>dunkles gräuliches Lila</translation>
     </message>
     <message>
         <source>pink</source>

@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>Take a color from the screen, print it and end, with no window: a left click, Enter or Space takes the pixel under the pointer, the arrow keys move it by one pixel (ten with Shift), Escape or a right click gives up (exit status 1).</source>
-        <translation>Prend une couleur à l&apos;écran, l&apos;affiche et termine, sans fenêtre&#xa0;: un clic gauche, Entrée ou Espace prend le pixel sous le pointeur, les flèches le déplacent d&apos;un pixel (de dix avec Maj), Échap ou un clic droit abandonne (code de sortie 1).</translation>
+        <translation>Prendre une couleur à l&apos;écran, l&apos;afficher et terminer, sans fenêtre&#xa0;: un clic gauche, Entrée ou Espace prend le pixel sous le pointeur, les flèches le déplacent d&apos;un pixel (de dix avec Maj), Échap ou un clic droit abandonne (code de sortie 1).</translation>
     </message>
     <message>
         <source>The notation printed: %1 (code, the default, is RRGGBB; the others as the Copy As menu writes them).</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Also put the text on the clipboard, where it stays after the program has ended.</source>
-        <translation>Place aussi le texte dans le presse-papiers, où il reste une fois le programme terminé.</translation>
+        <translation>Placer aussi le texte dans le presse-papiers, où il reste une fois le programme terminé.</translation>
     </message>
     <message>
         <source> (see tessaro --help)</source>
