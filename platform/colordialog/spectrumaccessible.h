@@ -45,6 +45,7 @@ class SpectrumFieldAccessible : public PlaneAccessible {
 public:
     explicit SpectrumFieldAccessible(SpectrumField* field);
 
+    using PlaneAccessible::text;
     QString text(QAccessible::Text t) const override;
     QVariant currentValue() const override;
     void setCurrentValue(const QVariant& value) override;
