@@ -1,9 +1,9 @@
 // Waits until a rectangle of the X screen shows one color at its four corners and its centre,
 // as tests/e2e/lib.sh's box_shows looks, but reading only that rectangle, every 2 ms, so that a
 // test can say within a few milliseconds when something it did showed on the screen.
-//   pixelwait X Y WIDTH HEIGHT RRGGBB SECONDS
-// Ends 0 once the color is there, printing the seconds it waited; ends 1 after SECONDS
-// printing what the five points showed last.
+//   pixelwait X Y WIDTH HEIGHT [!]RRGGBB SECONDS
+// Ends 0 once the color is there (with !, once it is no longer there at all five), printing the
+// seconds it waited; ends 1 after SECONDS printing what the five points showed last.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -27,12 +27,13 @@ int bitsPerPixel(const xcb_setup_t* setup, uint8_t depth) {
 
 int main(int argc, char** argv) {
     if (argc != 7) {
-        std::fprintf(stderr, "usage: pixelwait X Y WIDTH HEIGHT RRGGBB SECONDS\n");
+        std::fprintf(stderr, "usage: pixelwait X Y WIDTH HEIGHT [!]RRGGBB SECONDS\n");
         return 2;
     }
     const int x = std::atoi(argv[1]), y = std::atoi(argv[2]);
     const int width = std::atoi(argv[3]), height = std::atoi(argv[4]);
-    const unsigned long wanted = std::strtoul(argv[5], nullptr, 16);
+    const bool away = argv[5][0] == '!';
+    const unsigned long wanted = std::strtoul(argv[5] + (away ? 1 : 0), nullptr, 16);
     const auto limit = std::chrono::duration<double>(std::atof(argv[6]));
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection) || width < 1 || height < 1) {
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
             std::free(image);
         }
         const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
-        if (all) {
+        if (image && all != away) {
             std::printf("%.3f\n", waited.count());
             return 0;
         }

@@ -32,6 +32,16 @@ seconds_since() { awk -v from="$1" -v to="$EPOCHREALTIME" 'BEGIN { printf "%.3f"
 box_pixels() { # x y width height of the box on the screen, without the edge it shares
     echo $((client_x + box_left + 1)) $((client_y + box_top + 1)) $((box_width - 2)) $((box_height - 2))
 }
+# Waits for the box to change from RRGGBB ($1, what it showed before), then for it to show $2,
+# for what was just done ($3); sets changed_at to when it changed.
+expect_box_change() {
+    local seen
+    # shellcheck disable=SC2046
+    seen=$("$PIXELWAIT" $(box_pixels) "!$1" 60) || fail "$3: the box still shows $1 ($seen)"
+    changed_at=$EPOCHREALTIME
+    # shellcheck disable=SC2046
+    seen=$("$PIXELWAIT" $(box_pixels) "$2" 10) || fail "$3: $seen, expected $2 on the whole box"
+}
 expect_box_soon() {
     local seen
     # shellcheck disable=SC2046
@@ -143,8 +153,8 @@ for row in "${pastes[@]}"; do
     pressed=$EPOCHREALTIME
     xdotool key shift+Insert
     if [ "$where" = all ]; then
-        expect_box_soon "$box" "after pasting $kind"
-        took=$(seconds_since "$pressed")
+        expect_box_change "$before" "$box" "after pasting $kind"
+        took=$(awk -v from="$pressed" -v to="$changed_at" 'BEGIN { printf "%.3f", to - from }')
         peak=$(vm_mb VmHWM)
         expect_field "$field" "after pasting $kind"
     else
@@ -217,11 +227,11 @@ for control in PaintBox1 Edit1; do
     for bytes in 0 1 4 10 1048576; do
         drag_onto "$control" bytes "$bytes"
         said "served $bytes bytes" || fail "$control never read the $bytes bytes of application/x-color offered"
-        said refused || fail "$control took a drop of $bytes bytes of application/x-color: $(tail -n 3 "$source_log")"
         xdotool windowactivate --sync "$wid"
         click_control Edit1
         expect_field 123456 "after a drop of $bytes bytes on $control"
         expect_box 123456 "after a drop of $bytes bytes on $control"
+        said refused || fail "$control took a drop of $bytes bytes of application/x-color: $(tail -n 3 "$source_log")"
     done
     # A color as programs send it enters: drops arrive at all.
     drag_onto "$control" color 339966
