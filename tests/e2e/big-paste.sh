@@ -9,7 +9,7 @@
 source "$(dirname "$0")/lib.sh"
 require xdotool xclip python3
 for helper in DRAGSOURCE PIXELWAIT; do
-    [ -x "${!helper:-}" ] || fail "$helper names no built program (build/tests/); run the tests through ctest"
+    [ -x "${!helper:-}" ] || fail "$helper names no built program (build/tests/), as the CTest test sets it"
 done
 isolate_home
 start_app
@@ -79,7 +79,7 @@ enter_code() {
 # characters from the same generator and seed, or a CSS color between 5 MiB of spaces and
 # 5 MiB of line breaks and spaces.
 make_paste() {
-    python3 - "$1" "$work/pasted" <<'EOF'
+    python3 -c '
 import sys
 made, path = sys.argv[1], sys.argv[2]
 size = 10 << 20
@@ -93,7 +93,7 @@ elif made == "white space":
 else:
     text = made.encode() * size
 open(path, "wb").write(text)
-EOF
+' "$1" "$work/pasted"
 }
 
 # The clipboard served by xclip from $work/pasted; sets xclip_alone to the seconds that
