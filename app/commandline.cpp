@@ -39,9 +39,9 @@ CommandLine answer(CommandLine::Action action, const QString& text) {
     return command;
 }
 
-// The message with its control characters and line breaks written out (\x1b, \u2028), as the
-// arguments it quotes may hold them: the line stays one line, and no terminal acts on it.
-QString printable(const QString& message) {
+} // namespace
+
+QString printableLine(const QString& message) {
     QString text;
     for (const QChar c : message) {
         const QChar::Category category = c.category();
@@ -57,8 +57,11 @@ QString printable(const QString& message) {
     return text;
 }
 
+namespace {
+
 CommandLine failure(const QString& message) {
-    return answer(CommandLine::Action::Fail, QStringLiteral("tessaro: %1").arg(printable(message)));
+    return answer(CommandLine::Action::Fail,
+                  QStringLiteral("tessaro: %1").arg(printableLine(message)));
 }
 
 } // namespace

@@ -21,3 +21,8 @@ struct CommandLine {
 // Reads the program's arguments, its own path first. Qt's own options (-platform, -display,
 // -style and the rest) are let through for the application object to take.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// A message with its control characters and line breaks written out (\x1b, \u2028), as the
+// arguments or the environment it quotes may hold them: the line stays one line, and no
+// terminal acts on it.
+QString printableLine(const QString& message);

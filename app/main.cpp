@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "commandline.h"
+#include "displayserver.h"
 #include "lastingclipboard.h"
 #include "pickcommand.h"
 #include "translations.h"
@@ -32,12 +33,23 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", command.text.toLocal8Bit().constData());
         return 2;
     case CommandLine::Action::Pick:
-        return runPick(argc, argv, command);
+        if (command.copy)
+            LastingClipboard::choosePlatform();
+        break;
     case CommandLine::Action::KeepClipboard:
-        return LastingClipboard::serve(argc, argv, command.text);
     case CommandLine::Action::Start:
         break;
     }
+    // Before the application object, which would abort with a core dump where it finds no
+    // display, and say so in lines about its plugins.
+    if (const QString missing = DisplayServer::unreachable(arguments); !missing.isEmpty()) {
+        std::fprintf(stderr, "tessaro: %s\n", printableLine(missing).toLocal8Bit().constData());
+        return 1;
+    }
+    if (command.action == CommandLine::Action::Pick)
+        return runPick(argc, argv, command);
+    if (command.action == CommandLine::Action::KeepClipboard)
+        return LastingClipboard::serve(argc, argv, command.text);
 
     TApplication application(argc, argv);
     Application->Initialize();

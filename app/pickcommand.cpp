@@ -35,8 +35,6 @@ int runPick(int& argc, char** argv, const CommandLine& command) {
     const Notation* notation = findNotation(command.format);
     if (!notation)
         return 2;
-    if (command.copy)
-        LastingClipboard::choosePlatform();
     QApplication app(argc, argv);
     const Translations translations(QStringLiteral(TESSARO_CATALOG),
                                     QStringLiteral(TESSARO_TRANSLATIONS));

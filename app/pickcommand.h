@@ -14,5 +14,6 @@ QString writeColor(const Notation& notation, const QColor& color);
 
 // Takes a color from the screen as the command line asks, prints it on stdout (and copies it),
 // and answers the exit status: 0 for a color, 1 when the user gave up or picking failed (told
-// in one line on stderr).
+// in one line on stderr). The caller has found the display, and for --copy chosen the platform
+// (LastingClipboard::choosePlatform) before.
 int runPick(int& argc, char** argv, const CommandLine& command);

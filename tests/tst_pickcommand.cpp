@@ -1,6 +1,6 @@
 // The command line: which options start the window, pick a color or end at once, what a picked
 // color is printed as in each notation, and what the real program prints and ends with for
-// options that need no display.
+// options that need no display, and where no display answers.
 #include "commandline.h"
 #include "pickcommand.h"
 
@@ -10,6 +10,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 Q_DECLARE_METATYPE(CommandLine::Action)
 
@@ -23,6 +29,8 @@ private slots:
     void parse();
     void program_data();
     void program();
+    void noDisplay_data();
+    void noDisplay();
     void pickThroughAPortal_data();
     void pickThroughAPortal();
 
@@ -203,6 +211,92 @@ void tst_pickcommand::program() {
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     run(arguments, environment, status, out, err);
+}
+
+void tst_pickcommand::noDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; empty: not set
+    QTest::addColumn<QString>("x11");      // DISPLAY; empty: not set
+    QTest::addColumn<QString>("wayland");  // WAYLAND_DISPLAY; empty: not set
+    QTest::addColumn<QString>("err");      // all of stderr
+
+    // An X display number no server holds: the first from 99 without its lock file.
+    int number = 99;
+    while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+        ++number;
+    const QString x11 = QStringLiteral(":%1").arg(number);
+    const QString missingX = QStringLiteral("tessaro: cannot open the display '%1'\n").arg(x11);
+    const QString missingWayland =
+        QStringLiteral("tessaro: cannot connect to the Wayland display 'wayland-9'\n");
+    const QString neither =
+        QStringLiteral("tessaro: no display: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+    const QList<QStringList> starts{{}, {"--pick"}, {"--pick", "--copy"}};
+    for (const QStringList& start : starts) {
+        const QString how = start.isEmpty() ? QStringLiteral("window") : start.join(u' ');
+        QTest::addRow("no display, %s", qPrintable(how)) << start << ""
+                                                         << ""
+                                                         << "" << neither;
+        QTest::addRow("no X server at DISPLAY, %s", qPrintable(how))
+            << start << "" << x11 << "" << missingX;
+        // The socket a compositor that ended left behind.
+        QTest::addRow("a dead Wayland socket, %s", qPrintable(how))
+            << start << ""
+            << ""
+            << "wayland-9" << missingWayland;
+    }
+    // Each display Qt would try is named, in its order.
+    QTest::newRow("both dead, Qt trying Wayland, then X11")
+        << QStringList{"--pick"} << "wayland;xcb" << x11 << "wayland-9"
+        << QStringLiteral("tessaro: cannot connect to the Wayland display 'wayland-9'; cannot "
+                          "open the display '%1'\n")
+               .arg(x11);
+    QTest::newRow("-platform over QT_QPA_PLATFORM")
+        << QStringList{"-platform", "xcb"} << "offscreen" << x11 << "" << missingX;
+}
+
+// Where no display answers, the program says which in one line and ends with status 1 (Qt
+// itself would abort, with a core dump), however it was started.
+void tst_pickcommand::noDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(QString, x11);
+    QFETCH(QString, wayland);
+    QFETCH(QString, err);
+
+    const QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    const QByteArray socketPath = runtime.filePath(QStringLiteral("wayland-9")).toLocal8Bit();
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(size_t(socketPath.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    QVERIFY(fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+    ::close(fd); // the file stays, and nobody listens
+    QVERIFY(QFile::exists(QString::fromLocal8Bit(socketPath)));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!x11.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), x11);
+    if (!wayland.isEmpty())
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TESSARO_BINARY), arguments);
+    QVERIFY2(program.waitForFinished(30000), "the program did not end within 30 s");
+    const QString told = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit,
+             qPrintable(QStringLiteral("the program crashed; stderr: %1").arg(told)));
+    QVERIFY2(program.exitCode() == 1,
+             qPrintable(QStringLiteral("status %1; stderr: %2").arg(program.exitCode()).arg(told)));
+    QCOMPARE(told, err);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
 }
 
 void tst_pickcommand::run(const QStringList& arguments, const QProcessEnvironment& environment,
