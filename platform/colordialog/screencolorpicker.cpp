@@ -1,5 +1,6 @@
 #include "screencolorpicker.h"
 
+#include "displayserver.h"
 #include "magnifier.h"
 #include "portalcolorpicker.h"
 #include "x11screen.h"
@@ -16,10 +17,17 @@ namespace {
 constexpr int kGrabRetryMs = 20;
 constexpr int kGrabTries = 150;
 
-// A Wayland session, whether the program runs there natively or through XWayland.
+// A Wayland session, told by the platform the program runs on: natively, or on X11 through
+// XWayland, where the compositor answers at WAYLAND_DISPLAY. A WAYLAND_DISPLAY left over in an
+// X11 session names no compositor, and the X server there shows every window. Only on a platform
+// with no display server of its own (offscreen) does the environment tell.
 bool waylandSession() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland")))
+        return true;
+    if (platform == QLatin1String("xcb"))
+        return DisplayServer::waylandCompositorAnswers();
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
 }
 

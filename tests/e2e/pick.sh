@@ -7,9 +7,10 @@
 # screen's edges; the arrow keys move by one device pixel, ten with Shift; Escape and a right
 # click print nothing and end with status 1. The magnifier takes input from its first frame: a
 # key or click the moment it comes on the screen does what it does later. With --copy the text
-# stays on the clipboard after the program has ended, until another program takes it. Then, at
-# scale 1, in weston with a stand-in portal: the portal picks, and a refusal ends with status 1
-# and one line on stderr.
+# stays on the clipboard after the program has ended, until another program takes it. A
+# WAYLAND_DISPLAY left over in the X11 session, with no compositor behind it, changes none of
+# that: the pick is X11's, never a portal's. Then, at scale 1, in weston with a stand-in portal:
+# the portal picks, and a refusal ends with status 1 and one line on stderr.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/../../scripts/weston.sh"
 require xdotool xwininfo xclip weston
@@ -239,8 +240,41 @@ serve_selection clipboard "taken over"
 wait_until "the background copy to end once another program took the clipboard" \
     test ! -e "/proc/$keeper"
 
+# A WAYLAND_DISPLAY left over in this X11 session, naming a socket nobody listens on (as a
+# compositor that ended leaves it): the program runs on X11 and picks there, not through a
+# portal, whether Qt tries Wayland first and falls back, is told to use X11, or --copy chooses
+# it. (This desktop's bus has no portal: one asked would fail the pick.)
+stale_socket="$XDG_RUNTIME_DIR/wayland-stale"
+/usr/bin/python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$stale_socket"
+on_exit "rm -f '$stale_socket'"
+stale=0
+for session in "Qt's own choice" "QT_QPA_PLATFORM=xcb" "XDG_SESSION_TYPE=wayland, --copy"; do
+    case $session in
+        Qt*) WAYLAND_DISPLAY=wayland-stale pick_over 100 10 --format hex ;;
+        QT_QPA*) WAYLAND_DISPLAY=wayland-stale QT_QPA_PLATFORM=xcb pick_over 100 10 --format hex ;;
+        XDG*) WAYLAND_DISPLAY=wayland-stale XDG_SESSION_TYPE=wayland pick_over 100 10 --format hex --copy ;;
+    esac
+    xdotool click 1
+    timeout 30 tail --pid="$pick_pid" -f /dev/null ||
+        fail "tessaro --pick did not end within 30 s with a stale WAYLAND_DISPLAY ($session)"
+    wait "$pick_pid" || true
+    [ "$(cat "$pick_log.status")" = 0 ] && [ "$(cat "$pick_log.out")" = "#123456" ] ||
+        fail "with a stale WAYLAND_DISPLAY ($session): status $(cat "$pick_log.status"), printed '$(cat "$pick_log.out")', stderr: $(cat "$pick_log.err")"
+    # Qt's own word that Wayland failed may come first; the program has nothing to say.
+    ! grep -q '^tessaro:' "$pick_log.err" ||
+        fail "with a stale WAYLAND_DISPLAY ($session), stderr: $(cat "$pick_log.err")"
+    if [[ $session == *--copy ]]; then
+        [ "$(xclip -selection clipboard -o 2>>"$logs/xclip.log")" = "#123456" ] ||
+            fail "with a stale WAYLAND_DISPLAY (--copy) the clipboard holds '$(xclip -selection clipboard -o 2>&1)'"
+        keeper=$(process_running "$TESSARO" --keep-clipboard "#123456" || true)
+        [ -z "$keeper" ] || on_exit "signal_process $(process_identity "$keeper")"
+    fi
+    stale=$((stale + 1))
+done
+
 echo "pick: $first_frame picks ended right with input at the magnifier's first frame"
 echo "pick: $exact of $exact exact picks right at scale $scale; notations, keys, giving up, edges and --copy right"
+echo "pick: $stale of 3 picks on X11 with a stale WAYLAND_DISPLAY right"
 [ "$scale" = 1 ] || { expect_home_untouched; exit 0; }
 
 # In a Wayland session the portal picks: weston, a stand-in portal on a bus of the test's own.
