@@ -13,7 +13,7 @@
 # the portal picks, and a refusal ends with status 1 and one line on stderr.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/../../scripts/weston.sh"
-require xdotool xwininfo xclip weston
+require xdotool xwininfo xclip weston python3
 isolate_home
 scale=${QT_SCALE_FACTOR:-${QT_SCREEN_SCALE_FACTORS:-1}}
 
