@@ -42,9 +42,16 @@ int main(int argc, char* argv[]) {
     }
     // Before the application object, which would abort with a core dump where it finds no
     // display, and say so in lines about its plugins.
-    if (const QString missing = DisplayServer::unreachable(arguments); !missing.isEmpty()) {
-        std::fprintf(stderr, "tessaro: %s\n", printableLine(missing).toLocal8Bit().constData());
-        return 1;
+    if (!DisplayServer::unreachable(arguments).isEmpty()) {
+        // Said in the user's language: translators need an application object, and Qt Core's
+        // needs no display.
+        const QCoreApplication app(argc, argv);
+        const Translations translations(QStringLiteral(TESSARO_CATALOG),
+                                        QStringLiteral(TESSARO_TRANSLATIONS));
+        if (const QString missing = DisplayServer::unreachable(arguments); !missing.isEmpty()) {
+            std::fprintf(stderr, "tessaro: %s\n", printableLine(missing).toLocal8Bit().constData());
+            return 1;
+        }
     }
     if (command.action == CommandLine::Action::Pick)
         return runPick(argc, argv, command);

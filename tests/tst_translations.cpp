@@ -6,6 +6,7 @@
 #include "colordescription.h"
 #include "colorpickerdialog.h"
 #include "commandline.h"
+#include "displayserver.h"
 #include "lastingclipboard.h"
 #include "layoutreader.h"
 #include "pastedcode.h"
@@ -25,10 +26,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -76,6 +79,31 @@ QStringList unmarkedWords(const QString& text) {
 bool readsAsColor(const QString& text) {
     return codeInPastedText(text.toStdU32String()).has_value();
 }
+
+// Environment variables as they were, back when this goes.
+class EnvironmentScope {
+public:
+    explicit EnvironmentScope(std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            m_saved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    }
+    ~EnvironmentScope() {
+        for (const Saved& saved : m_saved) {
+            if (saved.set)
+                qputenv(saved.name, saved.value);
+            else
+                qunsetenv(saved.name);
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    std::vector<Saved> m_saved;
+};
 
 struct Seen {
     QString where;
@@ -418,6 +446,11 @@ void tst_translations::commandLine_data() {
         << QStringList{"LANGUAGE=es", "LANG=C.UTF-8"} << QStringList{"--pick", "--format", "x"} << 2
         << QStringList{"tessaro: formato desconocido «x» (uno de code, hex, hex-lower, rgb, hsl, "
                        "hwb, lab, lch, oklab, oklch, display-p3)"};
+    QTest::newRow("no display, LANGUAGE=de")
+        << QStringList{"LANGUAGE=de", "LANG=C.UTF-8", "QT_QPA_PLATFORM=wayland",
+                       "WAYLAND_DISPLAY=/nonexistent/wayland-9"}
+        << QStringList{} << 1
+        << QStringList{"tessaro: keine Verbindung zur Wayland-Anzeige '/nonexistent/wayland-9'"};
     QTest::newRow("picking with no way to pick, LANGUAGE=fr")
         << QStringList{"LANGUAGE=fr", "LANG=C.UTF-8", "QT_QPA_PLATFORM=offscreen"}
         << QStringList{"--pick"} << 1
@@ -524,6 +557,25 @@ void tst_translations::walkEverything(QList<Seen>& seen) {
     pickWindow.start();
     addSeen(seen, QStringLiteral("tessaro --pick, failure"), pickWindow.failure());
     addSeen(seen, QStringLiteral("tessaro --pick --copy, failure"), LastingClipboard::keep({}));
+    // No display: none named, none answering, and a Wayland display without a runtime folder.
+    const QTemporaryDir runtime;
+    const EnvironmentScope displays({"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"});
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const auto noDisplay = [&](const char* platforms) {
+        addSeen(seen, QStringLiteral("no display, -platform %1").arg(QLatin1String(platforms)),
+                DisplayServer::unreachable({QStringLiteral("tessaro"), QStringLiteral("-platform"),
+                                            QString::fromLatin1(platforms)}));
+    };
+    noDisplay("xcb");
+    noDisplay("wayland");
+    noDisplay("wayland;xcb");
+    qputenv("DISPLAY", ":99999");
+    qputenv("WAYLAND_DISPLAY", "wayland-9");
+    noDisplay("wayland;xcb");
+    qunsetenv("XDG_RUNTIME_DIR");
+    noDisplay("wayland");
 }
 
 void tst_translations::everyTextIsMarked() {
@@ -551,7 +603,7 @@ void tst_translations::everyTextIsMarked() {
     };
     for (const char* where : {"window notification", "dialog notification, picked",
                               "dialog notification, a number typed", "tessaro --pick, failure",
-                              "tessaro --pick --copy, failure", "context menu > "})
+                              "tessaro --pick --copy, failure", "no display", "context menu > "})
         QVERIFY2(reached(QString::fromLatin1(where)), where);
 }
 

@@ -15,9 +15,9 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("DisplayServer", text);
-}
+struct DisplayServerText {
+    Q_DECLARE_TR_FUNCTIONS(DisplayServer)
+};
 
 // The value after a Qt option of the program's arguments (-name or --name), or nothing.
 QString argumentValue(const QStringList& arguments, QLatin1String name) {
@@ -124,7 +124,7 @@ QString unreachable(const QStringList& arguments) {
             if (!xName.isEmpty() && xDisplayOpens(xName))
                 return {};
             if (!xName.isEmpty())
-                failure = tr("cannot open the display '%1'").arg(xName);
+                failure = DisplayServerText::tr("cannot open the display '%1'").arg(xName);
         } else if (platform.startsWith(QLatin1String("wayland"))) {
             triesWayland = true;
             if (waylandCompositorAnswers())
@@ -132,10 +132,12 @@ QString unreachable(const QStringList& arguments) {
             if (waylandName.isEmpty())
                 continue;
             failure = waylandSocketPath().isEmpty()
-                          ? tr("cannot connect to the Wayland display '%1': XDG_RUNTIME_DIR is "
-                               "not set")
+                          ? DisplayServerText::tr(
+                                "cannot connect to the Wayland display '%1': XDG_RUNTIME_DIR is "
+                                "not set")
                                 .arg(waylandName)
-                          : tr("cannot connect to the Wayland display '%1'").arg(waylandName);
+                          : DisplayServerText::tr("cannot connect to the Wayland display '%1'")
+                                .arg(waylandName);
         } else {
             return {}; // a platform of another kind, which Qt judges for itself
         }
@@ -146,10 +148,10 @@ QString unreachable(const QStringList& arguments) {
         return failures.join(QLatin1String("; "));
     // No display was named; where Qt chose the platform, either kind would have done.
     if (tried.named && !triesWayland)
-        return tr("no display: DISPLAY is not set");
+        return DisplayServerText::tr("no display: DISPLAY is not set");
     if (tried.named && !triesX)
-        return tr("no display: WAYLAND_DISPLAY is not set");
-    return tr("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return DisplayServerText::tr("no display: WAYLAND_DISPLAY is not set");
+    return DisplayServerText::tr("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
 } // namespace DisplayServer

@@ -443,6 +443,33 @@
     </message>
 </context>
 <context>
+    <name>DisplayServer</name>
+    <message>
+        <source>cannot open the display &apos;%1&apos;</source>
+        <translation>die Anzeige &apos;%1&apos; lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland display &apos;%1&apos;: XDG_RUNTIME_DIR is not set</source>
+        <translation>keine Verbindung zur Wayland-Anzeige &apos;%1&apos;: XDG_RUNTIME_DIR ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland display &apos;%1&apos;</source>
+        <translation>keine Verbindung zur Wayland-Anzeige &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no display: DISPLAY is not set</source>
+        <translation>keine Anzeige: DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>no display: WAYLAND_DISPLAY is not set</source>
+        <translation>keine Anzeige: WAYLAND_DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+</context>
+<context>
     <name>LastingClipboard</name>
     <message>
         <source>the clipboard can be kept after the program ends only on X11 (or XWayland), not on %1</source>

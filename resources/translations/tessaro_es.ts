@@ -443,6 +443,33 @@
     </message>
 </context>
 <context>
+    <name>DisplayServer</name>
+    <message>
+        <source>cannot open the display &apos;%1&apos;</source>
+        <translation>no se puede abrir la pantalla «%1»</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland display &apos;%1&apos;: XDG_RUNTIME_DIR is not set</source>
+        <translation>no se puede conectar con la pantalla Wayland «%1»: XDG_RUNTIME_DIR no está definida</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland display &apos;%1&apos;</source>
+        <translation>no se puede conectar con la pantalla Wayland «%1»</translation>
+    </message>
+    <message>
+        <source>no display: DISPLAY is not set</source>
+        <translation>no hay pantalla: DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>no display: WAYLAND_DISPLAY is not set</source>
+        <translation>no hay pantalla: WAYLAND_DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>no hay pantalla: no está definida ni DISPLAY ni WAYLAND_DISPLAY</translation>
+    </message>
+</context>
+<context>
     <name>LastingClipboard</name>
     <message>
         <source>the clipboard can be kept after the program ends only on X11 (or XWayland), not on %1</source>

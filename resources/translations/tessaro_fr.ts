@@ -443,6 +443,33 @@
     </message>
 </context>
 <context>
+    <name>DisplayServer</name>
+    <message>
+        <source>cannot open the display &apos;%1&apos;</source>
+        <translation>impossible d&apos;ouvrir l&apos;affichage «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland display &apos;%1&apos;: XDG_RUNTIME_DIR is not set</source>
+        <translation>impossible de se connecter à l&apos;affichage Wayland «&#xa0;%1&#xa0;»&#xa0;: XDG_RUNTIME_DIR n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>cannot connect to the Wayland display &apos;%1&apos;</source>
+        <translation>impossible de se connecter à l&apos;affichage Wayland «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no display: DISPLAY is not set</source>
+        <translation>aucun affichage&#xa0;: DISPLAY n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>no display: WAYLAND_DISPLAY is not set</source>
+        <translation>aucun affichage&#xa0;: WAYLAND_DISPLAY n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>aucun affichage&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</translation>
+    </message>
+</context>
+<context>
     <name>LastingClipboard</name>
     <message>
         <source>the clipboard can be kept after the program ends only on X11 (or XWayland), not on %1</source>
