@@ -54,6 +54,8 @@ dark_in_client() {
     XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket exec "$TESSARO"
 ) >"$logs/native.log" 2>&1 &
 app_pid=$!
+app_id=$(process_identity "$app_pid")
+app_log="$logs/native.log"
 wait_for_helper "the native window with its white box" "$app_pid" "$logs/native.log" box_on_screen
 client_x=$((box_x - $(scaled "$box_left"))) client_y=$((box_y - $(scaled "$box_top")))
 read -r x y w _ < <(layout_rect Edit1)
@@ -80,9 +82,11 @@ start_helper fakeportal env FAKEPORTAL_LOG="$work/portal.log" "$FAKE_PORTAL" ans
 wait_for_helper "the stand-in portal on the test's bus" "$helper_pid" "$helper_log" \
     bus_name_owned org.freedesktop.portal.Desktop
 
+app_log=$(new_log tessaro-xwayland)
 DISPLAY=$xwayland_display QT_QPA_PLATFORM=xcb XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=$runtime \
-    WAYLAND_DISPLAY=$socket QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$TESSARO" &
+    WAYLAND_DISPLAY=$socket QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$TESSARO" >"$app_log" 2>&1 &
 app_pid=$!
+app_id=$(process_identity "$app_pid")
 /usr/bin/python3 "$(dirname "$0")/atspi_client.py" portalpick 8040FF || fail "picking through the portal failed"
 # Asked once whether it picks, when the dialog opened, then asked to pick once.
 [ "$(cat "$work/portal.log")" = $'version asked\nversion answered\nPickColor' ] ||
