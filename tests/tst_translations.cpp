@@ -429,10 +429,18 @@ void tst_translations::commandLine_data() {
         << QStringList{"Aufruf: tessaro [Optionen]",
                        "  -h, --help               Zeigt diese Hilfe an.",
                        "  -v, --version            Zeigt Versionsinformation an."};
+    // The program lacks the language, Qt has it: Qt's texts in it, the program's in English.
     QTest::newRow("help, LANGUAGE=it, which the program lacks")
         << QStringList{"LANGUAGE=it", "LANG=it_IT.UTF-8"} << QStringList{"--help"} << 0
-        << QStringList{"Usage: tessaro [options]",
-                       "  -v, --version        Displays version information."};
+        << QStringList{"Utilizzo: tessaro [opzioni]",
+                       "  -h, --help           Displays this help.",
+                       "  -v, --version        Mostra le informazioni sulla versione."};
+    QTest::newRow("Qt's error in Brazilian Portuguese, the program's in English")
+        << QStringList{"LANGUAGE=pt_BR", "LANG=C.UTF-8"} << QStringList{"--bogus"} << 2
+        << QStringList{"tessaro: Opção desconhecida 'bogus'. (see tessaro --help)"};
+    QTest::newRow("help, LANGUAGE=en:it, English before Qt's Italian")
+        << QStringList{"LANGUAGE=en:it", "LANG=it_IT.UTF-8"} << QStringList{"--help"} << 0
+        << QStringList{"Usage: tessaro [options]"};
     QTest::newRow("help, LANGUAGE=en:de, English first")
         << QStringList{"LANGUAGE=en:de", "LANG=de_DE.UTF-8"} << QStringList{"--help"} << 0
         << QStringList{"Usage: tessaro [options]"};

@@ -7,18 +7,27 @@
 Translations::Translations(const QString& name, const QString& folder, const QLocale& locale) {
     // One language for the program's texts and Qt's alike, the first of the user's that the
     // program is translated into, so that a menu of both never mixes two languages (whose
-    // mnemonics nobody has checked against each other). English, the source, stops the search.
+    // mnemonics nobody has checked against each other). Where the program has none of the
+    // user's languages, Qt's own texts still come in the first of them that Qt has. English,
+    // the source, stops the search.
     const QString catalogs = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(folder);
+    const QString qtCatalogs = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QLocale qtOnly = QLocale::c();
     for (const QString& language : locale.uiLanguages()) {
         const QLocale candidate(language);
         if (candidate.language() == QLocale::English || candidate.language() == QLocale::C)
+            break;
+        if (m_catalog.load(candidate, name, QStringLiteral("_"), catalogs)) {
+            QCoreApplication::installTranslator(&m_catalog);
+            if (m_qt.load(candidate, QStringLiteral("qtbase"), QStringLiteral("_"), qtCatalogs))
+                QCoreApplication::installTranslator(&m_qt);
             return;
-        if (!m_catalog.load(candidate, name, QStringLiteral("_"), catalogs))
-            continue;
-        QCoreApplication::installTranslator(&m_catalog);
-        if (m_qt.load(candidate, QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&m_qt);
-        return;
+        }
+        if (qtOnly == QLocale::c() && QTranslator().load(candidate, QStringLiteral("qtbase"),
+                                                         QStringLiteral("_"), qtCatalogs))
+            qtOnly = candidate;
     }
+    if (qtOnly != QLocale::c() &&
+        m_qt.load(qtOnly, QStringLiteral("qtbase"), QStringLiteral("_"), qtCatalogs))
+        QCoreApplication::installTranslator(&m_qt);
 }

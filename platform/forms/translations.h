@@ -7,8 +7,9 @@
 // Qt's own translations and a program's catalog, in the user's language, installed on the
 // application object for as long as this lives. The user's languages are QLocale()'s, as Qt
 // reads them from the environment: the list in LANGUAGE first, then LC_ALL, LC_MESSAGES or
-// LANG. The first of them that the program has a catalog for is the one; with none, or with
-// English before it, the texts stay in English, the source, Qt's too.
+// LANG. The first of them that the program has a catalog for is the one, for its texts and
+// Qt's; with none before English, the program's texts stay in English, the source, and Qt's are
+// in the first of the user's languages that Qt has, if any comes before English.
 class Translations {
 public:
     // The catalog is read from NAME_LANGUAGE.qm in folder, a path relative to the program's
