@@ -26,7 +26,7 @@ read -r _ _ screen_width screen_height < <(window_geometry root)
 process_running() {
     local process
     for process in /proc/[0-9]*; do
-        [ "$(tr '\0' ' ' <"$process/cmdline" 2>/dev/null)" = "$* " ] && echo "${process#/proc/}" && return 0
+        [ "$(tr '\0' ' ' 2>/dev/null <"$process/cmdline")" = "$* " ] && echo "${process#/proc/}" && return 0
     done
     return 1
 }
@@ -244,15 +244,18 @@ wait_until "the background copy to end once another program took the clipboard" 
 # compositor that ended leaves it): the program runs on X11 and picks there, not through a
 # portal, whether Qt tries Wayland first and falls back, is told to use X11, or --copy chooses
 # it. (This desktop's bus has no portal: one asked would fail the pick.)
-stale_socket="$XDG_RUNTIME_DIR/wayland-stale"
+# The runtime folder is every test's: the name is this test's own.
+stale_name=wayland-stale-$$
+stale_socket="$XDG_RUNTIME_DIR/$stale_name"
+rm -f "$stale_socket"
 /usr/bin/python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$stale_socket"
 on_exit "rm -f '$stale_socket'"
 stale=0
 for session in "Qt's own choice" "QT_QPA_PLATFORM=xcb" "XDG_SESSION_TYPE=wayland, --copy"; do
     case $session in
-        Qt*) WAYLAND_DISPLAY=wayland-stale pick_over 100 10 --format hex ;;
-        QT_QPA*) WAYLAND_DISPLAY=wayland-stale QT_QPA_PLATFORM=xcb pick_over 100 10 --format hex ;;
-        XDG*) WAYLAND_DISPLAY=wayland-stale XDG_SESSION_TYPE=wayland pick_over 100 10 --format hex --copy ;;
+        Qt*) WAYLAND_DISPLAY=$stale_name pick_over 100 10 --format hex ;;
+        QT_QPA*) WAYLAND_DISPLAY=$stale_name QT_QPA_PLATFORM=xcb pick_over 100 10 --format hex ;;
+        XDG*) WAYLAND_DISPLAY=$stale_name XDG_SESSION_TYPE=wayland pick_over 100 10 --format hex --copy ;;
     esac
     xdotool click 1
     timeout 30 tail --pid="$pick_pid" -f /dev/null ||
