@@ -447,6 +447,16 @@ void tst_translations::commandLine_data() {
     QTest::newRow("help, LANG=C.UTF-8, the source")
         << QStringList{"LANG=C.UTF-8"} << QStringList{"--help"} << 0
         << QStringList{"Usage: tessaro [options]"};
+    // As with gettext: LANGUAGE counts for nothing in the POSIX locale, but does in C.UTF-8.
+    QTest::newRow("help, LC_ALL=C over LANGUAGE=de")
+        << QStringList{"LANGUAGE=de", "LC_ALL=C", "LANG=de_DE.UTF-8"} << QStringList{"--help"} << 0
+        << QStringList{"Usage: tessaro [options]"};
+    QTest::newRow("Qt's error and the program's, LANG=POSIX over LANGUAGE=fr")
+        << QStringList{"LANGUAGE=fr", "LANG=POSIX"} << QStringList{"--bogus"} << 2
+        << QStringList{"tessaro: Unknown option 'bogus'. (see tessaro --help)"};
+    QTest::newRow("help, LANGUAGE=es with no locale set")
+        << QStringList{"LANGUAGE=es"} << QStringList{"--help"} << 0
+        << QStringList{"Usage: tessaro [options]"};
     QTest::newRow("Qt's error and the program's, LANGUAGE=de")
         << de << QStringList{"--bogus"} << 2
         << QStringList{"tessaro: Unbekannte Option 'bogus'. (siehe tessaro --help)"};

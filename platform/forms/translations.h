@@ -10,6 +10,8 @@
 // LANG. The first of them that the program has a catalog for is the one, for its texts and
 // Qt's; with none before English, the program's texts stay in English, the source, and Qt's are
 // in the first of the user's languages that Qt has, if any comes before English.
+// Where the messages' locale is C or POSIX (or none is set), everything stays English, whatever
+// LANGUAGE says, as with gettext.
 class Translations {
 public:
     // The catalog is read from NAME_LANGUAGE.qm in folder, a path relative to the program's
