@@ -290,7 +290,7 @@ void tst_translations::languages_data() {
         << QStringList{"&Undo", "Cu&t", "&Copy", "Copy &As", "&Paste", "Delete", "Select All"}
         << "(no complete code)"
         << "Color"
-        << QStringList{"&Basic colors:", "&Custom colors:", "Color|Solid", "Hu&e:", "&Sat:",
+        << QStringList{"&Basic colors:", "Cus&tom colors:", "Color|Solid", "Hu&e:", "&Sat:",
                        "&Lum:",          "&Red:",           "&Green:",     "Bl&ue:"}
         << QStringList{"&Add to Custom Colors", "&Pick Screen Color", "OK", "Cancel"} << "Color box"
         << "Html color code"
@@ -324,7 +324,7 @@ void tst_translations::languages_data() {
                                            "&Rouge\u00A0:",
                                            "&Vert\u00A0:",
                                            "Ble&u\u00A0:"}
-                            << QStringList{"&Ajouter aux couleurs personnalisées",
+                            << QStringList{"A&jouter aux couleurs personnalisées",
                                            "&Prendre une couleur à l'écran", "OK", "Annuler"}
                             << "Zone de couleur"
                             << "Code couleur HTML"
@@ -335,7 +335,7 @@ void tst_translations::languages_data() {
                              << "(ningún código completo)"
                              << "Color"
                              << QStringList{"Colores &básicos:",
-                                            "&Colores personalizados:",
+                                            "Colores p&ersonalizados:",
                                             "Color|Sólido",
                                             "&Tono:",
                                             "&Saturación:",
@@ -343,7 +343,7 @@ void tst_translations::languages_data() {
                                             "&Rojo:",
                                             "&Verde:",
                                             "Az&ul:"}
-                             << QStringList{"&Añadir a los colores personalizados",
+                             << QStringList{"Aña&dir a los colores personalizados",
                                             "Tomar un color de la &pantalla", "Aceptar", "Cancelar"}
                              << "Cuadro de color"
                              << "Código de color HTML"
@@ -387,8 +387,11 @@ void tst_translations::languages() {
     QCOMPARE(dialog.windowTitle(), title);
     QCOMPARE(dialogLabels(dialog), labels);
     QCOMPARE(dialogButtons(dialog), buttons);
-    // Hidden or not (Pick Screen Color shows only where the desktop offers picking).
-    const QStringList keys = dialogLabels(dialog) + dialogButtons(dialog);
+    // Hidden or not (Pick Screen Color shows only where the desktop offers picking). OK and
+    // Cancel have mnemonics on GNOME and the other GTK desktops, whose theme labels them.
+    const QStringList keys = dialogLabels(dialog) + dialogButtons(dialog) +
+                             QStringList{QCoreApplication::translate("QGnomeTheme", "&OK"),
+                                         QCoreApplication::translate("QGnomeTheme", "&Cancel")};
     QVERIFY2(mnemonicClashes(keys).isEmpty(), qPrintable(mnemonicClashes(keys).join(u'\n')));
     QCOMPARE(describeColor(QColor(0x00, 0x00, 0xC0)), darkBlue);
 }

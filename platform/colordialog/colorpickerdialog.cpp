@@ -49,7 +49,7 @@ ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget*
 
     auto* basicLabel = new QLabel(tr("&Basic colors:"), this);
     basicLabel->setBuddy(m_basic);
-    auto* customLabel = new QLabel(tr("&Custom colors:"), this);
+    auto* customLabel = new QLabel(tr("Cus&tom colors:"), this);
     customLabel->setBuddy(m_custom);
     auto* left = new QVBoxLayout;
     left->addWidget(basicLabel);

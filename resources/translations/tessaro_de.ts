@@ -327,7 +327,7 @@
         <translation>Grundfar&amp;ben:</translation>
     </message>
     <message>
-        <source>&amp;Custom colors:</source>
+        <source>Cus&amp;tom colors:</source>
         <translation>Benutzer&amp;definierte Farben:</translation>
     </message>
     <message>

@@ -327,8 +327,8 @@
         <translation>Colores &amp;básicos:</translation>
     </message>
     <message>
-        <source>&amp;Custom colors:</source>
-        <translation>&amp;Colores personalizados:</translation>
+        <source>Cus&amp;tom colors:</source>
+        <translation>Colores p&amp;ersonalizados:</translation>
     </message>
     <message>
         <source>Hue and saturation</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>&amp;Add to Custom Colors</source>
-        <translation>&amp;Añadir a los colores personalizados</translation>
+        <translation>Aña&amp;dir a los colores personalizados</translation>
     </message>
     <message>
         <source>&amp;Pick Screen Color</source>

@@ -327,7 +327,7 @@
         <translation>Couleurs de &amp;base&#xa0;:</translation>
     </message>
     <message>
-        <source>&amp;Custom colors:</source>
+        <source>Cus&amp;tom colors:</source>
         <translation>&amp;Couleurs personnalisées&#xa0;:</translation>
     </message>
     <message>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>&amp;Add to Custom Colors</source>
-        <translation>&amp;Ajouter aux couleurs personnalisées</translation>
+        <translation>A&amp;jouter aux couleurs personnalisées</translation>
     </message>
     <message>
         <source>&amp;Pick Screen Color</source>
