@@ -317,7 +317,7 @@ void tst_translations::languages_data() {
                             << "Couleur"
                             << QStringList{"Couleurs de &base\u00A0:",
                                            "&Couleurs personnalisées\u00A0:",
-                                           "Couleur|Solide",
+                                           "Couleur|Unie",
                                            "&Teinte\u00A0:",
                                            "&Saturation\u00A0:",
                                            "&Luminosité\u00A0:",

@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>Color|Solid</source>
-        <translation>Couleur|Solide</translation>
+        <translation>Couleur|Unie</translation>
     </message>
     <message>
         <source>Hu&amp;e:</source>

@@ -40,7 +40,7 @@ fr)
     shows_dialog=("push button | OK" "push button | Annuler"
         "push button | Ajouter aux couleurs personnalisées"
         "push button | Prendre une couleur à l'écran"
-        "label | Couleurs de base :" "label | Couleurs personnalisées :" "label | Couleur|Solide"
+        "label | Couleurs de base :" "label | Couleurs personnalisées :" "label | Couleur|Unie"
         "label | Teinte :" "label | Saturation :" "label | Luminosité :" "label | Rouge :"
         "label | Vert :" "label | Bleu :" "list | Couleurs de base"
         "list | Couleurs personnalisées" "list item | FF 00 00, rouge" "list item | Vide"
