@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>--format and --copy go with --pick</source>
-        <translation>--format und --copy gehen nur mit --pick</translation>
+        <translation>--format und --copy gelten nur zusammen mit --pick</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>

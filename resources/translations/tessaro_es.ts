@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Picking cancelled</source>
-        <translation>Selección cancelada</translation>
+        <translation>Toma de color cancelada</translation>
     </message>
     <message>
         <source>Selected color %1</source>

@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Picking cancelled</source>
-        <translation>Sélection annulée</translation>
+        <translation>Prise de couleur annulée</translation>
     </message>
     <message>
         <source>Selected color %1</source>
