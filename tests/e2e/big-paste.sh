@@ -26,10 +26,8 @@ vm_mb() { awk -v key="$1:" '$1 == key { printf "%.1f", $2 / 1024 }' "/proc/$app_
 reset_peak() { echo 5 >"/proc/$app_pid/clear_refs"; }
 seconds_since() { awk -v from="$1" -v to="$EPOCHREALTIME" 'BEGIN { printf "%.3f", to - from }'; }
 
-# Waits for the box to show RRGGBB, for what was just done ($2), reading only the box every
-# 2 ms; sets box_after to the seconds it waited. A paste of 10 MB may take a while on a loaded
-# machine: a minute is long enough to tell a frozen window.
-box_pixels() { # x y width height of the box on the screen, without the edge it shares
+# The box on the screen, without the edge it shares: x y width height.
+box_pixels() {
     echo $((client_x + box_left + 1)) $((client_y + box_top + 1)) $((box_width - 2)) $((box_height - 2))
 }
 # Waits for the box to change from RRGGBB ($1, what it showed before), then for it to show $2,
@@ -42,6 +40,9 @@ expect_box_change() {
     # shellcheck disable=SC2046
     seen=$("$PIXELWAIT" $(box_pixels) "$2" 10) || fail "$3: $seen, expected $2 on the whole box"
 }
+# Waits for the box to show RRGGBB, for what was just done ($2), reading only the box every
+# 2 ms; sets box_after to the seconds it waited. A paste of 10 MB may take a while on a loaded
+# machine: a minute is long enough to tell a frozen window.
 expect_box_soon() {
     local seen
     # shellcheck disable=SC2046
