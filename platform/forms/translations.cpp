@@ -30,22 +30,22 @@ Translations::Translations(const QString& name, const QString& folder, const QLo
         return;
     const QString catalogs = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(folder);
     const QString qtCatalogs = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    QLocale qtOnly = QLocale::c();
+    bool qtOnly = false; // Qt's texts loaded for a language the program lacks
     for (const QString& language : locale.uiLanguages()) {
         const QLocale candidate(language);
         if (candidate.language() == QLocale::English || candidate.language() == QLocale::C)
             break;
         if (m_catalog.load(candidate, name, QStringLiteral("_"), catalogs)) {
             QCoreApplication::installTranslator(&m_catalog);
+            // A load discards what the translator held: Qt's texts of an earlier language too.
             if (m_qt.load(candidate, QStringLiteral("qtbase"), QStringLiteral("_"), qtCatalogs))
                 QCoreApplication::installTranslator(&m_qt);
             return;
         }
-        if (qtOnly == QLocale::c() && QTranslator().load(candidate, QStringLiteral("qtbase"),
-                                                         QStringLiteral("_"), qtCatalogs))
-            qtOnly = candidate;
+        if (!qtOnly)
+            qtOnly =
+                m_qt.load(candidate, QStringLiteral("qtbase"), QStringLiteral("_"), qtCatalogs);
     }
-    if (qtOnly != QLocale::c() &&
-        m_qt.load(qtOnly, QStringLiteral("qtbase"), QStringLiteral("_"), qtCatalogs))
+    if (qtOnly)
         QCoreApplication::installTranslator(&m_qt);
 }
