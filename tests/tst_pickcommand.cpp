@@ -3,6 +3,7 @@
 // options that need no display, and where no display answers.
 #include "commandline.h"
 #include "pickcommand.h"
+#include "programrun.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -286,30 +287,25 @@ void tst_pickcommand::noDisplay() {
     if (!wayland.isEmpty())
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
 
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(TESSARO_BINARY), arguments);
-    QVERIFY2(program.waitForFinished(30000), "the program did not end within 30 s");
-    const QString told = QString::fromLocal8Bit(program.readAllStandardError());
-    QVERIFY2(program.exitStatus() == QProcess::NormalExit,
-             qPrintable(QStringLiteral("the program crashed; stderr: %1").arg(told)));
-    QVERIFY2(program.exitCode() == 1,
-             qPrintable(QStringLiteral("status %1; stderr: %2").arg(program.exitCode()).arg(told)));
-    QCOMPARE(told, err);
-    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    const ProgramRun ran = runProgram(arguments, environment);
+    QVERIFY2(ran.ended, "the program did not end within 30 s");
+    QVERIFY2(!ran.crashed,
+             qPrintable(QStringLiteral("the program crashed; stderr: %1").arg(ran.err)));
+    QVERIFY2(ran.status == 1,
+             qPrintable(QStringLiteral("status %1; stderr: %2").arg(ran.status).arg(ran.err)));
+    QCOMPARE(ran.err, err);
+    QCOMPARE(ran.out, QString());
 }
 
 void tst_pickcommand::run(const QStringList& arguments, const QProcessEnvironment& environment,
                           int status, const QString& out, const QString& err) {
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(TESSARO_BINARY), arguments);
-    QVERIFY2(program.waitForFinished(30000), "the program did not end within 30 s");
-    const QString printed = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString told = QString::fromLocal8Bit(program.readAllStandardError());
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(program.exitCode() == status,
-             qPrintable(QStringLiteral("status %1; stderr: %2").arg(program.exitCode()).arg(told)));
+    const ProgramRun ran = runProgram(arguments, environment);
+    QVERIFY2(ran.ended, "the program did not end within 30 s");
+    const QString& printed = ran.out;
+    const QString& told = ran.err;
+    QVERIFY2(!ran.crashed, qPrintable(QStringLiteral("the program crashed; stderr: %1").arg(told)));
+    QVERIFY2(ran.status == status,
+             qPrintable(QStringLiteral("status %1; stderr: %2").arg(ran.status).arg(told)));
     if (out.isEmpty())
         QCOMPARE(printed, QString());
     else

@@ -10,6 +10,7 @@
 #include "lastingclipboard.h"
 #include "layoutreader.h"
 #include "pastedcode.h"
+#include "programrun.h"
 #include "screencolorpicker.h"
 #include "screenpickwindow.h"
 #include "spectrumfield.h"
@@ -435,8 +436,7 @@ void tst_translations::commandLine_data() {
     // The program lacks the language, Qt has it: Qt's texts in it, the program's in English.
     QTest::newRow("help, LANGUAGE=it, which the program lacks")
         << QStringList{"LANGUAGE=it", "LANG=it_IT.UTF-8"} << QStringList{"--help"} << 0
-        << QStringList{"Utilizzo: tessaro [opzioni]",
-                       "  -h, --help           Displays this help.",
+        << QStringList{"Utilizzo: tessaro [opzioni]", "  -h, --help           Displays this help.",
                        "  -v, --version        Mostra le informazioni sulla versione."};
     QTest::newRow("Qt's error in Brazilian Portuguese, the program's in English")
         << QStringList{"LANGUAGE=pt_BR", "LANG=C.UTF-8"} << QStringList{"--bogus"} << 2
@@ -489,18 +489,14 @@ void tst_translations::commandLine() {
         env.remove(QString::fromLatin1(name));
     for (const QString& setting : environment)
         env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(TESSARO_BINARY), arguments);
-    QVERIFY2(program.waitForFinished(30000), "the program did not end within 30 s");
-    const QStringList printed =
-        QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError())
-            .split(u'\n');
+    const ProgramRun ran = runProgram(arguments, env);
+    QVERIFY2(ran.ended, "the program did not end within 30 s");
+    const QStringList printed = (ran.out + ran.err).split(u'\n');
     for (const QString& line : says)
         QVERIFY2(
             printed.contains(line),
             qPrintable(QStringLiteral("no line \"%1\" in:\n%2").arg(line, printed.join(u'\n'))));
-    QCOMPARE(program.exitCode(), status);
+    QCOMPARE(ran.status, status);
 }
 
 void tst_translations::walkEverything(QList<Seen>& seen) {
