@@ -1,5 +1,7 @@
 #include "lastingclipboard.h"
 
+#include "displayserver.h"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -54,8 +56,7 @@ namespace LastingClipboard {
 void choosePlatform() {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
         return;
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-        qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
+    if (DisplayServer::waylandSessionNamed())
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 

@@ -27,8 +27,7 @@ bool waylandSession() {
         return true;
     if (platform == QLatin1String("xcb"))
         return DisplayServer::waylandCompositorAnswers();
-    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    return DisplayServer::waylandSessionNamed();
 }
 
 } // namespace

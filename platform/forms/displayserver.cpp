@@ -46,8 +46,7 @@ Platforms platforms(const QStringList& arguments) {
         names = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (names.isEmpty()) {
         chosen.named = false;
-        if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-            qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
+        if (DisplayServer::waylandSessionNamed())
             names = QStringLiteral("wayland;");
         names += QLatin1String("xcb");
     }
@@ -99,6 +98,11 @@ bool socketAnswers(const QString& path) {
 } // namespace
 
 namespace DisplayServer {
+
+bool waylandSessionNamed() {
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+}
 
 bool waylandCompositorAnswers() {
     // A socket handed down already connected: the client library takes it as it is.

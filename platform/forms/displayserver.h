@@ -16,6 +16,10 @@ namespace DisplayServer {
 // and the X display from -display or DISPLAY. `arguments` are the program's, its path first.
 QString unreachable(const QStringList& arguments);
 
+// Whether the environment tells of a Wayland session (WAYLAND_DISPLAY, or
+// XDG_SESSION_TYPE=wayland), where Qt, left to choose, tries its Wayland platform first.
+bool waylandSessionNamed();
+
 // Whether a Wayland compositor accepts connections at WAYLAND_DISPLAY (wayland-0 where it is
 // not set), found without waiting on anything.
 bool waylandCompositorAnswers();
