@@ -11,20 +11,28 @@
 
 #include <cstdio>
 
+namespace {
+
+// What answer() says, said in the user's language, before any window: translators need an
+// application object, and Qt Core's needs no display.
+template <class Answer> auto inUserLanguage(int& argc, char* argv[], Answer answer) {
+    const QCoreApplication app(argc, argv);
+    const Translations translations(QStringLiteral(TESSARO_CATALOG),
+                                    QStringLiteral(TESSARO_TRANSLATIONS));
+    return answer();
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     CommandLine command = parseCommandLine(arguments);
-    if (command.action == CommandLine::Action::Print ||
-        command.action == CommandLine::Action::Fail) {
-        // Said again in the user's language, Qt's texts and the program's: translators need an
-        // application object, which only these answers make for themselves.
-        const QCoreApplication app(argc, argv);
-        const Translations translations(QStringLiteral(TESSARO_CATALOG),
-                                        QStringLiteral(TESSARO_TRANSLATIONS));
-        command = parseCommandLine(arguments);
-    }
+    // Help, the version and errors, Qt's texts and the program's, read again to be said in the
+    // user's language.
+    if (command.action == CommandLine::Action::Print || command.action == CommandLine::Action::Fail)
+        command = inUserLanguage(argc, argv, [&] { return parseCommandLine(arguments); });
     switch (command.action) {
     case CommandLine::Action::Print:
         std::fputs(command.text.toLocal8Bit().constData(), stdout);
@@ -43,12 +51,9 @@ int main(int argc, char* argv[]) {
     // Before the application object, which would abort with a core dump where it finds no
     // display, and say so in lines about its plugins.
     if (!DisplayServer::unreachable(arguments).isEmpty()) {
-        // Said in the user's language: translators need an application object, and Qt Core's
-        // needs no display.
-        const QCoreApplication app(argc, argv);
-        const Translations translations(QStringLiteral(TESSARO_CATALOG),
-                                        QStringLiteral(TESSARO_TRANSLATIONS));
-        if (const QString missing = DisplayServer::unreachable(arguments); !missing.isEmpty()) {
+        const QString missing =
+            inUserLanguage(argc, argv, [&] { return DisplayServer::unreachable(arguments); });
+        if (!missing.isEmpty()) {
             std::fprintf(stderr, "tessaro: %s\n", printableLine(missing).toLocal8Bit().constData());
             return 1;
         }
