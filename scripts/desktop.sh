@@ -190,6 +190,9 @@ start_display() {
 start_accessibility_bus() {
     start_session_bus
     launch_accessibility_bus
+    # With the bus, programs run with Qt's bridge on. In a build with LeakSanitizer, the key
+    # events the bridge keeps are Qt's, not the program's (tests/e2e/atspi-lsan.supp).
+    export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/e2e/atspi-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 }
 
 # An accessibility bus launched on the session bus, as a desktop session has.

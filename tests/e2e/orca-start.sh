@@ -12,7 +12,6 @@ isolate_home
 start_accessibility_bus
 start_speech
 start_orca
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/orca-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 accessibility_bus=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
     sed -n -E 's/^ *string "(.*)"$/\1/p')

@@ -201,8 +201,7 @@ speech_matches() {
 
 # A test's desktop made ready for a screen reader user: an empty home, the stand-in opener, the
 # accessibility bus, the speech server and Orca; the program started after this has its
-# accessibility on. In a build with LeakSanitizer: what Qt's own bridge keeps for a screen
-# reader is not the program's (see orca-lsan.supp).
+# accessibility on.
 start_screen_reader() {
     ensure_runtime_dir
     isolate_home
@@ -211,7 +210,6 @@ start_screen_reader() {
     start_speech
     start_orca
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-    export LSAN_OPTIONS="suppressions=$(dirname "${BASH_SOURCE[0]}")/orca-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 }
 
 # The code FFFFFF as Orca reads the field at start.
