@@ -1,5 +1,6 @@
 // The main window: start state, window settings, the layout as drawn, the color box's painting
 // and the link labels.
+#include "activationkey.h"
 #include "colordescription.h"
 #include "misc.h"
 #include "qtcolor.h"
@@ -8,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QStyle>
 #include <QTextDocument>
@@ -57,13 +59,43 @@ private:
     TForm1& m_form;
 };
 
+// Gives the activation keys a clock that starts long after the last one's: a test's keys, which
+// QTest sends without times, are never taken for repeats of the keys of the test before.
+qint64 freshKeyClock() {
+    static qint64 epoch = 0;
+    epoch += 10'000'000;
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    ActivationKeys::instance().setClock(
+        [start = epoch, started] { return start + started->elapsed(); });
+    return epoch;
+}
+
+// The key presses and releases that reach a widget, as "+" or "-" and the key's text.
+class KeyRecorder : public QObject {
+public:
+    explicit KeyRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QStringList keys;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            keys << (event->type() == QEvent::KeyPress ? "+" : "-") +
+                        static_cast<QKeyEvent*>(event)->text();
+        return false;
+    }
+};
+
 } // namespace
 
 class tst_unit1 : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { window.create(); }
+    void init() {
+        window.create();
+        freshKeyClock();
+    }
     void cleanup() { window.destroy(); }
 
     void startsWhiteWithTheCodeOfWhite();
@@ -75,6 +107,8 @@ private slots:
     void keysActivateTheBoxAndTheLinks();
     void heldKeyActsOncePerPress_data();
     void heldKeyActsOncePerPress();
+    void heldKeyGoesNoFurtherThanTheControl_data();
+    void heldKeyGoesNoFurtherThanTheControl();
     void focusRingsShowOnlyWithKeyboardFocus();
     void linksDrawTheirCaptionAloneWhenFocused();
     void boxAndFieldHaveAccessibleNames();
@@ -240,13 +274,74 @@ void tst_unit1::keysActivateTheBoxAndTheLinks() {
     QCOMPARE(QApplication::focusWidget(), target);
 }
 
+namespace {
+
+// Plays key steps at the focused widget's window, as the window system or Qt's accessibility
+// bridge delivers them, on a clock of its own:
+//   +KEY@TIME presses, -KEY@TIME releases, at TIME on the clock and with TIME as the event's
+//   own time; /0 after the time gives the event no time, as the bridge's copies have none; a
+//   trailing * marks the event a repeat;
+//   "field" and "back" take the focus to the field and back to the control;
+//   "inactive" and "active" tell the application that it lost and regained the keyboard.
+// Each player's clock starts far past the last one's, so no row sees another's keys.
+class KeySteps {
+public:
+    KeySteps() : m_start(freshKeyClock()) {
+        ActivationKeys::instance().setClock([this] { return m_start + m_now; });
+    }
+    ~KeySteps() { freshKeyClock(); }
+    KeySteps(const KeySteps&) = delete;
+    KeySteps& operator=(const KeySteps&) = delete;
+
+    // Plays one step; false, with why in error, where the step cannot be read.
+    bool play(const QString& text, QWidget* control, QWidget* field, QString& error) {
+        if (text == QLatin1String("field") || text == QLatin1String("back")) {
+            QWidget* to = text == QLatin1String("field") ? field : control;
+            to->setFocus(Qt::TabFocusReason);
+            error = QStringLiteral("the focus did not move to ") + to->objectName();
+            return QApplication::focusWidget() == to;
+        }
+        if (text == QLatin1String("inactive") || text == QLatin1String("active")) {
+            QApplicationStateChangeEvent event(
+                text == QLatin1String("active") ? Qt::ApplicationActive : Qt::ApplicationInactive);
+            QCoreApplication::sendEvent(qApp, &event);
+            return true;
+        }
+        static const QHash<QString, std::pair<Qt::Key, QString>> keys{
+            {QStringLiteral("Return"), {Qt::Key_Return, QStringLiteral("\r")}},
+            {QStringLiteral("Enter"), {Qt::Key_Enter, QStringLiteral("\r")}},
+            {QStringLiteral("space"), {Qt::Key_Space, QStringLiteral(" ")}},
+            {QStringLiteral("A"), {Qt::Key_A, QStringLiteral("a")}}};
+        static const QRegularExpression step(QStringLiteral("^([+-])(\\w+)@(\\d+)(/0)?(\\*?)$"));
+        const QRegularExpressionMatch m = step.match(text);
+        error = QStringLiteral("unreadable step ") + text;
+        if (!m.hasMatch() || !keys.contains(m.captured(2)))
+            return false;
+        const auto [key, typed] = keys.value(m.captured(2));
+        m_now = m.captured(3).toLongLong();
+        auto* event = new QKeyEvent(m.captured(1) == QLatin1String("+") ? QEvent::KeyPress
+                                                                        : QEvent::KeyRelease,
+                                    key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier,
+                                    typed, !m.captured(5).isEmpty());
+        event->setTimestamp(m.captured(4).isEmpty() ? quint64(m_start + m_now) : 0);
+        // Posted to the window, as the bridge posts its copies: the window hands it to the
+        // focused widget, which may pass it on to its parents.
+        QCoreApplication::postEvent(QApplication::focusWidget()->window()->windowHandle(), event);
+        QCoreApplication::sendPostedEvents();
+        return true;
+    }
+
+private:
+    qint64 m_start = 0;
+    qint64 m_now = 0;
+};
+
+} // namespace
+
 void tst_unit1::heldKeyActsOncePerPress_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("acts");
-    // +KEY@TIME presses, -KEY@TIME releases, a trailing * marks the event a repeat; "refocus"
-    // takes the focus to the field and back. X11 repeats a held key as a release and a press
-    // of one time, which Qt does not always mark.
     const struct {
         const char* name;
         QStringList steps;
@@ -257,6 +352,8 @@ void tst_unit1::heldKeyActsOncePerPress_data() {
          {"+Return@100", "-Return@760*", "+Return@760*", "-Return@800*", "+Return@800*",
           "-Return@900"},
          1},
+        // X11 repeats a held key as a release and a press of one time, which Qt does not always
+        // mark.
         {"held, repeats unmarked",
          {"+Return@100", "-Return@760", "+Return@760", "-Return@800", "+Return@800", "-Return@900"},
          1},
@@ -267,14 +364,45 @@ void tst_unit1::heldKeyActsOncePerPress_data() {
          {"+Enter@100", "-Enter@760", "+Enter@760", "-Enter@900"},
          1},
         {"pressed twice", {"+Return@100", "-Return@180", "+Return@300", "-Return@380"}, 2},
-        {"pressed twice without times", {"+Return@0", "-Return@0", "+Return@0", "-Return@0"}, 2},
         {"Enter pressed while Space is held",
          {"+space@100", "+Return@200", "-Return@280", "+space@760", "-space@900"},
          2},
         {"held as the focus leaves and comes back",
-         {"+Return@100", "refocus", "+Return@500", "-Return@580"},
+         {"+Return@100", "field", "back", "-Return@760", "+Return@760", "-Return@900"},
+         1},
+        {"let go while the field has the focus",
+         {"+Return@100", "field", "-Return@180", "back", "+Return@500", "-Return@580"},
+         2},
+        {"let go while another program has the keyboard",
+         {"+Return@100", "inactive", "active", "+Return@900", "-Return@980"},
          2},
         {"another key", {"+A@100", "-A@180"}, 0},
+        // The copies Qt's accessibility bridge posts under a screen reader: no time, a repeat
+        // mark only where Qt found one on the original, and gaps as the screen reader answered.
+        {"copies, pressed once", {"+Return@100/0", "-Return@180/0"}, 1},
+        {"copies, held",
+         {"+Return@100/0", "-Return@760/0*", "+Return@761/0", "-Return@795/0", "+Return@796/0*",
+          "-Return@830/0", "+Return@834/0", "-Return@868/0*", "+Return@868/0*", "-Return@1500/0"},
+         1},
+        {"copies, held, posted as the screen reader was slow",
+         {"+space@100/0", "-space@760/0", "+space@860/0", "-space@870/0", "+space@970/0",
+          "-space@975/0", "+space@1080/0*", "-space@1400/0"},
+         1},
+        {"copies, held, posted at once after a timeout",
+         {"+Return@100/0", "-Return@900/0", "+Return@900/0", "-Return@900/0", "+Return@900/0",
+          "-Return@900/0"},
+         1},
+        {"copies, pressed twice",
+         {"+Return@100/0", "-Return@180/0", "+Return@600/0", "-Return@680/0"},
+         2},
+        {"copies, held, then pressed again",
+         {"+space@100/0", "-space@760/0", "+space@761/0", "-space@900/0", "+space@1400/0",
+          "-space@1480/0"},
+         2},
+        {"copies, held as the focus leaves and comes back",
+         {"+Return@100/0", "field", "-Return@760/0", "+Return@761/0", "back", "-Return@795/0",
+          "+Return@796/0", "-Return@900/0"},
+         1},
     };
     for (const char* control : {"PaintBox1", "WEBLabel2"})
         for (const auto& row : rows)
@@ -292,31 +420,65 @@ void tst_unit1::heldKeyActsOncePerPress() {
     target->setFocus(Qt::TabFocusReason);
 
     Activations activations(form);
-    const QHash<QString, std::pair<Qt::Key, QString>> keys{
-        {QStringLiteral("Return"), {Qt::Key_Return, QStringLiteral("\r")}},
-        {QStringLiteral("Enter"), {Qt::Key_Enter, QStringLiteral("\r")}},
-        {QStringLiteral("space"), {Qt::Key_Space, QStringLiteral(" ")}},
-        {QStringLiteral("A"), {Qt::Key_A, QStringLiteral("a")}}};
-    static const QRegularExpression step(QStringLiteral("^([+-])(\\w+)@(\\d+)(\\*?)$"));
-    for (const QString& text : steps) {
-        if (text == QLatin1String("refocus")) {
-            form.Edit1->setFocus(Qt::TabFocusReason);
-            QCOMPARE(QApplication::focusWidget(), form.Edit1);
-            target->setFocus(Qt::TabFocusReason);
-            QCOMPARE(QApplication::focusWidget(), target);
-            continue;
-        }
-        const QRegularExpressionMatch m = step.match(text);
-        QVERIFY2(m.hasMatch() && keys.contains(m.captured(2)), qPrintable(text));
-        const auto [key, typed] = keys.value(m.captured(2));
-        QKeyEvent event(m.captured(1) == QLatin1String("+") ? QEvent::KeyPress : QEvent::KeyRelease,
-                        key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, typed,
-                        !m.captured(4).isEmpty());
-        event.setTimestamp(m.captured(3).toULongLong());
-        QApplication::sendEvent(target, &event);
-    }
+    KeySteps player;
+    QString error;
+    for (const QString& step : steps)
+        QVERIFY2(player.play(step, target, form.Edit1, error), qPrintable(error));
     QCOMPARE(target == form.PaintBox1 ? activations.dialogs : int(activations.links.opened.size()),
              acts);
+}
+
+void tst_unit1::heldKeyGoesNoFurtherThanTheControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("held");
+    QTest::addColumn<QStringList>("after");
+    // The control acts on the first step; the focus then goes to the field, as it goes to the
+    // dialog the box opens, and the held key's steps follow it there. The steps after those
+    // are a new press, which reaches the field.
+    const struct {
+        const char* name;
+        QStringList held;
+        QStringList after;
+    } rows[] = {
+        {"repeats unmarked",
+         {"+Return@100", "-Return@760", "+Return@760", "-Return@800", "+Return@800", "-Return@900"},
+         {"+Return@2000", "-Return@2080"}},
+        {"repeats marked",
+         {"+space@100", "-space@760*", "+space@760*", "-space@900"},
+         {"+space@2000", "-space@2080"}},
+        {"copies",
+         {"+Return@100/0", "-Return@760/0", "+Return@761/0*", "-Return@800/0", "+Return@830/0",
+          "-Return@900/0"},
+         {"+Return@2000/0", "-Return@2080/0"}},
+    };
+    for (const char* control : {"PaintBox1", "WEBLabel1"})
+        for (const auto& row : rows)
+            QTest::newRow((QByteArray(control) + ", " + row.name).constData())
+                << control << row.held << row.after;
+}
+
+void tst_unit1::heldKeyGoesNoFurtherThanTheControl() {
+    QFETCH(QString, control);
+    QFETCH(QStringList, held);
+    QFETCH(QStringList, after);
+    TForm1& form = *window.form;
+    auto* target = form.findChild<QWidget*>(control);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    target->setFocus(Qt::TabFocusReason);
+
+    Activations activations(form);
+    KeySteps player;
+    QString error;
+    QVERIFY2(player.play(held.first(), target, form.Edit1, error), qPrintable(error));
+    QVERIFY2(player.play(QStringLiteral("field"), target, form.Edit1, error), qPrintable(error));
+    KeyRecorder reached(form.Edit1);
+    for (const QString& step : held.mid(1))
+        QVERIFY2(player.play(step, target, form.Edit1, error), qPrintable(error));
+    QCOMPARE(reached.keys, QStringList());
+    for (const QString& step : after)
+        QVERIFY2(player.play(step, target, form.Edit1, error), qPrintable(error));
+    QCOMPARE(reached.keys.size(), 2);
+    QCOMPARE(activations.dialogs + int(activations.links.opened.size()), 1);
 }
 
 // Until Tab brings focus to them, the box and the links look as they always do; with focus,

@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 #include <QList>
+#include <QObject>
+
+#include <functional>
 
 // The keys that act on a focused control the way a click does: Space, Enter, keypad Enter.
 inline bool isActivationKey(const QKeyEvent& event) {
@@ -9,47 +12,67 @@ inline bool isActivationKey(const QKeyEvent& event) {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// Which activation keys are down on a control, so that each acts once per press and release
-// however the window system reports a held key. X11 repeats a held key as a release and a press
-// with one timestamp, and Qt marks the pair as a repeat only when it finds the press already
-// queued behind the release; on a busy machine it may not, and the pair looks like a new press.
-// A release with the timestamp of the press that follows it is taken for what it is, no release.
-// The control feeds it its key presses, key releases and focus losses.
-class ActivationKeys {
+// Tells each press of an activation key from the repeats of a held one, for the whole
+// application, so that a control acts once per press however the key reaches it; and keeps a
+// held key that made a control act from reaching anything after it (a dialog the press opened,
+// the control once more). A held key repeats as presses alone, or as release and press pairs
+// of one time (X11), which Qt marks as repeats only when it finds the press already queued;
+// through Qt's accessibility bridge a screen reader sees each key first, and the program gets
+// copies, posted later, with no time and a repeat mark only where the original had one. So a
+// press is a repeat when it is marked, when its key was never let go, or when it follows the
+// key's release at the release's own time, or by less than repeatGapMs on this clock where
+// either has no time.
+class ActivationKeys : public QObject {
 public:
-    // Whether a key press acts: an activation key that is not down already.
-    bool press(const QKeyEvent& event) {
-        if (!isActivationKey(event))
-            return false;
-        const int key = event.key();
-        const bool repeated =
-            event.isAutoRepeat() || m_down.contains(key) ||
-            (m_released && m_releasedKey == key && m_releasedAt == event.timestamp());
-        m_released = false;
-        if (!m_down.contains(key))
-            m_down.append(key);
-        return !repeated;
-    }
+    // Copies without a time that come this close are a repeat: wider than the time Qt's bridge
+    // waits for a screen reader before it posts the copies it holds back.
+    static constexpr qint64 repeatGapMs = 300;
 
-    void release(const QKeyEvent& event) {
-        if (!isActivationKey(event) || event.isAutoRepeat())
-            return;
-        m_down.removeAll(event.key());
-        // Synthesized events carry no time, and two of them say nothing of each other.
-        m_released = event.timestamp() != 0;
-        m_releasedKey = event.key();
-        m_releasedAt = event.timestamp();
-    }
+    // The application's one instance, which watches its key events from its first use on: made
+    // as the first control is, before Qt's accessibility bridge installs its own filter, so that
+    // it sees each key event once, as it is delivered.
+    static ActivationKeys& instance();
 
-    // A key let go while another control has the focus never reaches this one.
-    void forget() {
-        m_down.clear();
-        m_released = false;
-    }
+    // Whether a control should act on this key press: an activation key pressed anew. When it
+    // is, the key's repeats and its release go to nothing until it is pressed anew.
+    bool acts(const QKeyEvent& press);
+
+    // Milliseconds on a steady clock; tests give their own.
+    void setClock(std::function<qint64()> clock);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QList<int> m_down;
-    bool m_released = false;
-    int m_releasedKey = 0;
-    quint64 m_releasedAt = 0;
+    ActivationKeys();
+
+    struct KeyState {
+        int key = 0;
+        bool down = false;
+        bool released = false;
+        quint64 releasedStamp = 0;
+        qint64 releasedAt = 0;
+    };
+
+    // The last key event judged, to know it again at the next step of its way.
+    struct Seen {
+        const QKeyEvent* event = nullptr;
+        QEvent::Type type = QEvent::None;
+        int key = 0;
+        quint64 stamp = 0;
+        bool marked = false;
+        bool spontaneous = false;
+        bool pressedAnew = false;
+    };
+
+    KeyState& state(int key);
+    bool sawAlready(const QKeyEvent& event) const;
+    bool judge(const QKeyEvent& event); // whether it is a press anew
+    bool judgePress(const QKeyEvent& press);
+    void judgeRelease(const QKeyEvent& release);
+
+    QList<KeyState> m_keys;
+    std::function<qint64()> m_clock;
+    int m_heldKey = 0; // the key whose press made a control act, or 0
+    Seen m_seen;
 };

@@ -17,6 +17,7 @@
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     installControlAccessibility();
+    ActivationKeys::instance();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
     Canvas.setDrawnOutsidePaintHandler([this] {
@@ -46,21 +47,11 @@ void TPaintBox::paintEvent(QPaintEvent*) {
 
 void TPaintBox::keyPressEvent(QKeyEvent* event) {
     if (isActivationKey(*event) && OnClick) {
-        if (m_keys.press(*event))
+        if (ActivationKeys::instance().acts(*event))
             OnClick(this);
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void TPaintBox::keyReleaseEvent(QKeyEvent* event) {
-    m_keys.release(*event);
-    QWidget::keyReleaseEvent(event);
-}
-
-void TPaintBox::focusOutEvent(QFocusEvent* event) {
-    m_keys.forget();
-    QWidget::focusOutEvent(event);
 }
 
 void TPaintBox::SetShownColor(std::optional<TColor> color, std::u32string dragText) {

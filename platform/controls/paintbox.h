@@ -50,8 +50,6 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool takesDrop(const QDropEvent& event) const;
@@ -61,5 +59,4 @@ private:
     std::optional<TColor> m_shownColor;
     std::u32string m_dragText;
     bool m_canvasIsCurrent = false;
-    ActivationKeys m_keys;
 };

@@ -13,6 +13,7 @@
 
 TWEBLabel::TWEBLabel(QWidget* parent) : TLabel(parent) {
     installControlAccessibility();
+    ActivationKeys::instance();
 }
 
 // QLabel gives every focusable label a text document to select in, built as it is polished and
@@ -45,23 +46,13 @@ void TWEBLabel::mouseReleaseEvent(QMouseEvent* event) {
         open();
 }
 
-void TWEBLabel::focusOutEvent(QFocusEvent* event) {
-    m_keys.forget();
-    TLabel::focusOutEvent(event);
-}
-
 void TWEBLabel::keyPressEvent(QKeyEvent* event) {
     if (isActivationKey(*event)) {
-        if (m_keys.press(*event))
+        if (ActivationKeys::instance().acts(*event))
             open();
         return;
     }
     TLabel::keyPressEvent(event);
-}
-
-void TWEBLabel::keyReleaseEvent(QKeyEvent* event) {
-    m_keys.release(*event);
-    TLabel::keyReleaseEvent(event);
 }
 
 void TWEBLabel::paintEvent(QPaintEvent* event) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window as a user meets it: title, size hints, position, the white box, repainting after
 # minimize and cover, typing a code, a context-menu paste, the two links, the focus rings, a held
-# Enter on a link, and closing.
+# Enter on a link and on the box, and closing.
 source "$(dirname "$0")/lib.sh"
 require xdotool xprop xclip xev import convert
 isolate_home
@@ -222,6 +222,47 @@ wait_until "the openers to end" openers_done
 opened=$(tail -n +3 "$work/opened")
 [ "$opened" = $'mailto:author@example.org\nhttps://www.example.org/' ] ||
     fail "after Enter held through $(grep -A2 'KeyPress event' "$xev_log" | grep -c 'Return)') presses, opened: $opened"
+
+# Enter or Space held on the box opens the dialog once, and the held key reaches nothing in it:
+# not its OK button (Enter), not its swatches (Space); the X server's repeats are counted by a
+# listener of the test's own on the dialog. The dialog first takes 123456, which it opens on
+# next; the field then gets another code, which only the dialog could change.
+open_dialog
+xdotool key --delay 40 alt+r ctrl+a 1 8 alt+g ctrl+a 5 2 alt+u ctrl+a 8 6 Return
+dialog_gone
+expect_box 123456 "after accepting 18, 52, 86 in the dialog"
+# Whether the listener's log ($2) shows KEYSYM ($1) pressed four times, or the dialog ($3) is no
+# longer the one on the screen.
+keys_seen() {
+    [ "$(grep -A2 'KeyPress event' "$2" | grep -c "$1)")" -ge 4 ] ||
+        [ "$(app_windows '^Color' | head -n1)" != "$3" ]
+}
+hold_on_box() { # KEYSYM: held on the box until the X server has repeated it in the dialog
+    xdotool keydown "$1"
+    wait_for_window dialog '^Color' "the color dialog, opened by $1 held on the box"
+    start_helper xev-dialog xev -id "$dialog" -event keyboard
+    local pid=$helper_pid log=$helper_log
+    wait_for_helper "the X server to repeat the held $1 in the dialog" "$pid" "$log" \
+        keys_seen "$1" "$log" "$dialog"
+    xdotool keyup "$1"
+    [ "$(app_windows '^Color' | head -n1)" = "$dialog" ] ||
+        fail "the dialog that $1 held on the box opened closed while it was held"
+}
+click_control Edit1
+xdotool key --delay 30 End shift+Home
+xdotool type --delay 30 00AA54
+expect_box 00AA54 "after typing 00AA54"
+xdotool key shift+Tab
+hold_on_box Return
+# Escape shows the dialog has handled every repeat before it; it cancels, so the code stays.
+xdotool key Escape
+dialog_gone
+expect_box 00AA54 "after Enter held on the box, then Escape in the dialog"
+hold_on_box space
+# OK takes what the dialog opened on, not a swatch that a repeated Space selected.
+xdotool key Return
+dialog_gone
+expect_box 123456 "after Space held on the box, then Enter in the dialog"
 
 close_app
 
