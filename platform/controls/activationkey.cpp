@@ -36,16 +36,24 @@ ActivationKeys::KeyState& ActivationKeys::state(int key) {
     return m_keys.last();
 }
 
+qint64 ActivationKeys::sinceThen(const QKeyEvent& event, quint64 stamp, qint64 at) const {
+    const quint64 now = event.timestamp();
+    return stamp != 0 && now >= stamp ? qint64(now - stamp) : m_clock() - at;
+}
+
 bool ActivationKeys::judgePress(const QKeyEvent& press) {
     KeyState& key = state(press.key());
-    bool repeat = press.isAutoRepeat() || key.down;
-    if (!repeat && key.released) {
-        const quint64 stamp = press.timestamp();
-        repeat = key.releasedStamp != 0 && stamp != 0 ? stamp == key.releasedStamp
-                                                      : m_clock() - key.releasedAt < repeatGapMs;
-    }
+    bool repeat = press.isAutoRepeat();
+    if (!repeat && key.down)
+        repeat = sinceThen(press, key.pressedStamp, key.pressedAt) < heldPressGapMs;
+    else if (!repeat && key.released)
+        repeat = key.releasedStamp != 0 && press.timestamp() != 0
+                     ? press.timestamp() == key.releasedStamp
+                     : m_clock() - key.releasedAt < repeatGapMs;
     key.down = true;
     key.released = false;
+    key.pressedStamp = press.timestamp();
+    key.pressedAt = m_clock();
     return !repeat;
 }
 

@@ -19,14 +19,18 @@ inline bool isActivationKey(const QKeyEvent& event) {
 // of one time (X11), which Qt marks as repeats only when it finds the press already queued;
 // through Qt's accessibility bridge a screen reader sees each key first, and the program gets
 // copies, posted later, with no time and a repeat mark only where the original had one. So a
-// press is a repeat when it is marked, when its key was never let go, or when it follows the
-// key's release at the release's own time, or by less than repeatGapMs on this clock where
-// either has no time.
+// press is a repeat when it is marked, when its key was never let go (up to heldPressGapMs), or
+// when it follows the key's release at the release's own time, or by less than repeatGapMs on
+// this clock where either has no time.
 class ActivationKeys : public QObject {
 public:
     // Copies without a time that come this close are a repeat: wider than the time Qt's bridge
     // waits for a screen reader before it posts the copies it holds back.
     static constexpr qint64 repeatGapMs = 300;
+    // A press of a key never let go comes this soon when it is a repeat (the first one after the
+    // keyboard's repeat delay); later, the release went where this program never heard of it (a
+    // popup's keyboard grab, say).
+    static constexpr qint64 heldPressGapMs = 1000;
 
     // The application's one instance, which watches its key events from its first use on: made
     // as the first control is, before Qt's accessibility bridge installs its own filter, so that
@@ -50,6 +54,8 @@ private:
         int key = 0;
         bool down = false;
         bool released = false;
+        quint64 pressedStamp = 0;
+        qint64 pressedAt = 0;
         quint64 releasedStamp = 0;
         qint64 releasedAt = 0;
     };
@@ -69,6 +75,8 @@ private:
     bool sawAlready(const QKeyEvent& event) const;
     bool judge(const QKeyEvent& event); // whether it is a press anew
     bool judgePress(const QKeyEvent& press);
+    // Milliseconds from a time (the event's own where both have one, the clock's otherwise).
+    qint64 sinceThen(const QKeyEvent& event, quint64 stamp, qint64 at) const;
     void judgeRelease(const QKeyEvent& release);
 
     QList<KeyState> m_keys;

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/desktop.sh"
-require xdotool xwininfo xprop wmctrl xclip xlogo import convert display
+require xdotool xwininfo xprop wmctrl xclip xlogo import convert display xev
 work=$(mktemp -d)
 # The test's folder: the logs of every helper it starts, kept after the test for a look.
 if [ -n "${TEST_LOGS:-}" ]; then
@@ -145,6 +145,30 @@ open_dialog() {
     read -r dialog_x dialog_y _ < <(window_geometry "$dialog")
 }
 dialog_gone() { wait_until "the dialog to close" window_gone '^Color'; }
+
+# Holds KEYSYM ($1) down on the program's window titled as $2 says (the main window, or the
+# dialog the press opens) until the X server has repeated it there four times, as a listener of
+# the test's own (xev) on that window sees, then lets it go; fails if that window goes while the
+# key is held, for what the key was held on ($3). Sets held_presses to the presses xev saw.
+hold_key() {
+    local key=$1 title=$2 held
+    xdotool keydown "$key"
+    wait_for_window held "$title" "the window $key is held on ($3)"
+    start_helper xev-held xev -id "$held" -event keyboard
+    local pid=$helper_pid log=$helper_log
+    wait_for_helper "the X server to repeat $key, held on $3" "$pid" "$log" \
+        repeats_seen "$key" "$log" "$title" "$held"
+    xdotool keyup "$key"
+    [ "$(app_windows "$title" | head -n1)" = "$held" ] ||
+        fail "the window $key was held on closed while it was held ($3)"
+    held_presses=$(grep -A2 'KeyPress event' "$log" | grep -c "$key)")
+}
+# Whether xev's log ($2) shows KEYSYM ($1) pressed four times, or window $4 is no longer the
+# program's first titled as $3 says.
+repeats_seen() {
+    [ "$(grep -A2 'KeyPress event' "$2" | grep -c "$1)")" -ge 4 ] ||
+        [ "$(app_windows "$3" | head -n1)" != "$4" ]
+}
 
 # How many of the program's popup menus (a context menu and its submenus) are on the screen:
 # Qt shows them as override-redirect windows of the program's class, straight on the root

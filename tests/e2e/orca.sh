@@ -104,7 +104,35 @@ wait_until "the link to open" opened_lines 1
 [ "$(cat "$work/opened")" = "mailto:author@example.org" ] || fail "opened: $(cat "$work/opened")"
 show_spoken "Tab to the first link and Enter"
 
+# Enter held on the other link: Qt's bridge hands the program each repeat as a copy with no time
+# once Orca has seen it, and the address still goes to the opener once.
+speech_mark
+xdotool key Tab
+expect_speech "the second link taking focus" '^The Maker link\.$' '^https://www\.example\.org/\.?$'
+hold_key Return '^Tessaro$' "the second link"
+show_spoken "Enter held on the second link through $held_presses presses"
+
+# Enter held on the box opens the dialog once and reaches nothing in it: the dialog is heard
+# once, stays open, and Escape gives the box back with the code typed before.
+speech_mark
+xdotool key Tab
+expect_speech "the color box taking focus again" '^Color box push button\.$' "^$(pairs 0080FF), [a-z]+\.$"
+speech_mark
+hold_key Return '^Color' "the box"
+# Orca echoes each repeat it hears, which cuts short what it says of the dialog's focus.
+expect_speech "the dialog opening on a held Enter" '^Color dialog\.$' '?^Basic colors:$' \
+    '?^List with 48 items\.$' '?^[0-9A-F]{2} [0-9A-F]{2} [0-9A-F]{2}, [a-z]' '?^[0-9]+ of 48\.$'
+show_spoken "Enter held on the color box through $held_presses presses"
+speech_mark
+xdotool key Escape
+dialog_gone
+expect_box 0080FF "Escape after Enter held on the box"
+expect_speech "Escape after the held Enter" '^Tessaro frame\.$' '^Color box push button\.$' \
+    "^$(pairs 0080FF), [a-z]"
+show_spoken "Escape in the dialog"
+
 close_app
-[ "$(wc -l <"$work/opened")" -eq 1 ] || fail "the opener was called $(wc -l <"$work/opened") times"
+[ "$(cat "$work/opened")" = $'mailto:author@example.org\nhttps://www.example.org/' ] ||
+    fail "the opener was called for: $(cat "$work/opened")"
 expect_home_untouched
 echo "orca: all checks passed"

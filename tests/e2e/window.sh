@@ -3,7 +3,7 @@
 # minimize and cover, typing a code, a context-menu paste, the two links, the focus rings, a held
 # Enter on a link and on the box, and closing.
 source "$(dirname "$0")/lib.sh"
-require xdotool xprop xclip xev import convert
+require xdotool xprop xclip import convert
 isolate_home
 scale=${QT_SCALE_FACTOR:-1}
 
@@ -201,64 +201,41 @@ for code in FFFFFF 000080; do
 done
 
 # Enter held down on a focused link opens its address once, however many times the X server
-# repeats the key; a listener of the test's own on the window (xev) shows the repeats come.
+# repeats the key.
 click_control Edit1
 xdotool key Tab
 expect_link_ring WEBLabel1 "the first link's ring, before Enter is held"
-start_helper xev xev -id "$wid" -event keyboard
-xev_pid=$helper_pid xev_log=$helper_log
-xdotool key shift
-wait_for_helper "xev to see a key on the window" "$xev_pid" "$xev_log" grep -q 'KeyRelease event' "$xev_log"
-returns_seen() { [ "$(grep -A2 'KeyPress event' "$xev_log" | grep -c 'Return)')" -ge "$1" ]; }
-xdotool keydown Return
-wait_until "the X server to repeat the held Enter" returns_seen 4
-xdotool keyup Return
+hold_key Return '^Tessaro$' "the first link"
 # Enter on the next link shows the program has handled every repeat before it.
-xdotool key Tab Return
+xdotool key Tab
+expect_link_ring WEBLabel2 "the second link's ring, after Enter was held on the first"
+xdotool key Return
 wait_until "the second link to open after the held Enter" opened_lines 4
 # No stand-in opener still running (the bracket keeps grep from finding its own command line).
 openers_done() { ! grep -qs -- "$work/bin/xdg-ope[n]" /proc/[0-9]*/cmdline; }
 wait_until "the openers to end" openers_done
 opened=$(tail -n +3 "$work/opened")
 [ "$opened" = $'mailto:author@example.org\nhttps://www.example.org/' ] ||
-    fail "after Enter held through $(grep -A2 'KeyPress event' "$xev_log" | grep -c 'Return)') presses, opened: $opened"
+    fail "after Enter held through $held_presses presses, opened: $opened"
 
 # Enter or Space held on the box opens the dialog once, and the held key reaches nothing in it:
-# not its OK button (Enter), not its swatches (Space); the X server's repeats are counted by a
-# listener of the test's own on the dialog. The dialog first takes 123456, which it opens on
-# next; the field then gets another code, which only the dialog could change.
+# not its OK button (Enter), not its swatches (Space). The dialog first takes 123456, which it
+# opens on next; the field then gets another code, which only the dialog could change.
 open_dialog
 xdotool key --delay 40 alt+r ctrl+a 1 8 alt+g ctrl+a 5 2 alt+u ctrl+a 8 6 Return
 dialog_gone
 expect_box 123456 "after accepting 18, 52, 86 in the dialog"
-# Whether the listener's log ($2) shows KEYSYM ($1) pressed four times, or the dialog ($3) is no
-# longer the one on the screen.
-keys_seen() {
-    [ "$(grep -A2 'KeyPress event' "$2" | grep -c "$1)")" -ge 4 ] ||
-        [ "$(app_windows '^Color' | head -n1)" != "$3" ]
-}
-hold_on_box() { # KEYSYM: held on the box until the X server has repeated it in the dialog
-    xdotool keydown "$1"
-    wait_for_window dialog '^Color' "the color dialog, opened by $1 held on the box"
-    start_helper xev-dialog xev -id "$dialog" -event keyboard
-    local pid=$helper_pid log=$helper_log
-    wait_for_helper "the X server to repeat the held $1 in the dialog" "$pid" "$log" \
-        keys_seen "$1" "$log" "$dialog"
-    xdotool keyup "$1"
-    [ "$(app_windows '^Color' | head -n1)" = "$dialog" ] ||
-        fail "the dialog that $1 held on the box opened closed while it was held"
-}
 click_control Edit1
 xdotool key --delay 30 End shift+Home
 xdotool type --delay 30 00AA54
 expect_box 00AA54 "after typing 00AA54"
 xdotool key shift+Tab
-hold_on_box Return
+hold_key Return '^Color' "the box"
 # Escape shows the dialog has handled every repeat before it; it cancels, so the code stays.
 xdotool key Escape
 dialog_gone
 expect_box 00AA54 "after Enter held on the box, then Escape in the dialog"
-hold_on_box space
+hold_key space '^Color' "the box"
 # OK takes what the dialog opened on, not a swatch that a repeated Space selected.
 xdotool key Return
 dialog_gone
