@@ -523,8 +523,14 @@ void tellCurrentItem(QMenu& menu) {
 } // namespace
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    // A closed menu and its submenus stay until the next one opens, not deleted as they close: a
+    // screen reader asks about the item it leaves once the focus is back in the field, as it
+    // works out what to say of the field, and a deleted item had it say the window's name before
+    // the field, or, after an item of a submenu, nothing at all.
+    if (m_lastMenu)
+        m_lastMenu->deleteLater();
     QMenu* menu = createContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    m_lastMenu = menu;
     // Leaving a submenu (Left, Escape) puts the keyboard back on the item that opened it, which
     // the toolkit does not tell assistive tools: a screen reader would say nothing.
     for (QAction* action : menu->actions())

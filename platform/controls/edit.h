@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 
 #include <string>
 #include <string_view>
@@ -89,6 +90,7 @@ private:
     void replaceSelection(const QString& text);
     QString withCharCase(QString text) const;
 
+    QPointer<QMenu> m_lastMenu; // the last context menu, kept once closed (see contextMenuEvent)
     QString m_undoText;
     TextChange m_lastChange; // the last edit, which gives m_undoText back when undone
     bool m_canUndo = false;
