@@ -26,6 +26,12 @@ start_app_heard
 xdotool windowactivate --sync "$wid"
 xdotool key --delay 30 End
 
+# A digit typed into the full field is refused: why is said once, not at every key refused
+# (the keys' echo aside, the second says nothing).
+full='^notification Field full, select to replace\.?$'
+key_step 1 "a digit typed into the full field" "$full"
+key_step 2 "a second digit typed into the full field"
+
 key_step shift+F10 "Shift+F10 in the field" '^Copy As\.?$' "$submenu"
 expect_menus 1 "Shift+F10 opens no submenu by itself"
 key_step Down "Down from Copy As" '^Paste\.?$'
