@@ -32,6 +32,18 @@ full='^notification Field full, select to replace\.?$'
 key_step 1 "a digit typed into the full field" "$full"
 key_step 2 "a second digit typed into the full field"
 
+# Flat review of the window, line by line up from the field's to the top, where the text beside
+# the box is the first line: the window holding the notification once made an empty first line
+# ("frame"). At the top, KP_Home says nothing and stays there, so the next line is the box.
+key_step KP_Up "the current line in flat review" '^Html Color: FFFFFF Homepage The Maker$'
+key_step KP_Home "the line above in flat review" '^Created by The Author$'
+key_step KP_Home "the box's line in flat review" '^Color box$'
+top_line='^Click on the color box to select a color and see the html color code\. Or enter'
+key_step KP_Home "the top line in flat review" "$top_line"
+xdotool key KP_Home
+key_step KP_Page_Up "the line below the top in flat review" '^Color box$'
+key_step KP_Subtract "leaving flat review" '^Leaving flat review\.$'
+
 key_step shift+F10 "Shift+F10 in the field" '^Copy As\.?$' "$submenu"
 expect_menus 1 "Shift+F10 opens no submenu by itself"
 key_step Down "Down from Copy As" '^Paste\.?$'
