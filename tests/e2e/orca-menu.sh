@@ -85,6 +85,9 @@ expect_menus 0 "choosing an item of Copy As closes the menus"
 copied=$(xclip -selection clipboard -o)
 [ "$copied" = "rgb(51, 102, 153)" ] || fail "Copy As rgb() left '$copied' on the clipboard"
 
+# The text has changed since the field last said it was full: a refused digit says it again.
+key_step 7 "a digit typed into the full field after the paste" "$full"
+
 close_app
 expect_home_untouched
 echo "orca-menu: all checks passed"
