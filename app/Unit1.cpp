@@ -71,7 +71,7 @@ void TForm1::Edit1TextEnter(TObject*, QString& Text) {
 }
 
 void TForm1::Edit1ContextPopup(TObject*, QMenu& Menu) {
-    codefield::addCopyAsMenu(Menu, Edit1->Text());
+    codefield::addCopyAsMenu(Menu, *Edit1);
 }
 
 void TForm1::Edit1DropColor(TObject*, TColor Color) {

@@ -1,5 +1,6 @@
 #include "codefield.h"
 
+#include "announcement.h"
 #include "misc.h"
 #include "notations.h"
 #include "pastedcode.h"
@@ -26,7 +27,8 @@ void enterDroppedColor(TEdit& field, TColor color) {
                          QString::fromStdU32String(ColorToHtml(color)));
 }
 
-void addCopyAsMenu(QMenu& menu, std::u32string_view code) {
+void addCopyAsMenu(QMenu& menu, const TEdit& field) {
+    const std::u32string code = field.Text();
     QAction* after = nullptr;
     const QList<QAction*> actions = menu.actions();
     for (qsizetype i = 0; i + 1 < actions.size(); ++i)
@@ -42,8 +44,10 @@ void addCopyAsMenu(QMenu& menu, std::u32string_view code) {
         QAction* action = copyAs->addAction(
             complete ? text : QCoreApplication::translate("codefield", "(no complete code)"));
         action->setEnabled(complete);
-        QObject::connect(action, &QAction::triggered, copyAs,
-                         [text] { QGuiApplication::clipboard()->setText(text); });
+        QObject::connect(action, &QAction::triggered, copyAs, [text, window = field.window()] {
+            QGuiApplication::clipboard()->setText(text);
+            announce(window, QCoreApplication::translate("codefield", "Copied %1").arg(text));
+        });
         if (!complete)
             break;
     }

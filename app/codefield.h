@@ -23,8 +23,9 @@ void readEnteringText(QString& text);
 void enterDroppedColor(TEdit& field, TColor color);
 
 // After the field's own Copy, which copies the six characters: a "Copy As" submenu with the
-// code in each notation of ColorNotations() but the code itself, or a disabled entry while it is
-// incomplete.
-void addCopyAsMenu(QMenu& menu, std::u32string_view code);
+// field's code in each notation of ColorNotations() but the code itself, or a disabled entry
+// while it is incomplete. What an entry copies is said through the field's window's
+// notification, as a copy changes nothing a screen reader would read.
+void addCopyAsMenu(QMenu& menu, const TEdit& field);
 
 } // namespace codefield

@@ -4,6 +4,7 @@
 #include "bevelaccessible.h"
 #include "edit.h"
 #include "editaccessible.h"
+#include "menuaccessible.h"
 #include "paintbox.h"
 #include "paintboxaccessible.h"
 #include "panel.h"
@@ -12,7 +13,9 @@
 
 namespace {
 
-QAccessibleInterface* controlAccessible(const QString&, QObject* object) {
+QAccessibleInterface* controlAccessible(const QString& className, QObject* object) {
+    if (QAccessibleInterface* menu = contextMenuAccessible(className, object))
+        return menu;
     if (auto* box = dynamic_cast<TPaintBox*>(object))
         return new PaintBoxAccessible(box);
     if (auto* link = dynamic_cast<TWEBLabel*>(object))

@@ -2,6 +2,7 @@
 
 #include "accessibilityupdates.h"
 #include "accessiblecontrols.h"
+#include "announcement.h"
 #include "controlproperties.h"
 #include "keycharacters.h"
 #include "qtcolor.h"
@@ -116,9 +117,11 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     // margin, six wide capitals (CCCCCC) still fit a 50-pixel field instead of scrolling.
     setTextMargins(-2, 0, -2, 0);
     connect(this, &QLineEdit::textChanged, this, [this] {
+        m_toldFull = false;
         if (OnChange)
             OnChange(this);
     });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { m_toldFull = false; });
 }
 
 std::u32string TEdit::Text() const {
@@ -341,6 +344,14 @@ void TEdit::typeCharacter(char32_t key) {
     // Other control characters edit nothing in a single-line field.
     if (key < 0x20 || (key >= 0x80 && key < 0xA0) || key > 0x10FFFF || isReadOnly())
         return;
+    if (MaxLength > 0 && !hasSelectedText() && characterCount(text()) >= MaxLength) {
+        // A screen reader echoes the key, and nothing else would tell why nothing came of it;
+        // told once until the text or the selection changes, not at every key refused.
+        if (!m_toldFull)
+            announce(this, QCoreApplication::translate("TEdit", "Field full, select to replace"));
+        m_toldFull = true;
+        return;
+    }
     insertFitted(QString::fromUcs4(&key, 1));
 }
 
@@ -523,8 +534,14 @@ void tellCurrentItem(QMenu& menu) {
 } // namespace
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    // A closed menu and its submenus stay until the next one opens, not deleted as they close: a
+    // screen reader asks about the item it leaves once the focus is back in the field, as it
+    // works out what to say of the field, and a deleted item had it say the window's name before
+    // the field, or, after an item of a submenu, nothing at all.
+    if (m_lastMenu)
+        m_lastMenu->deleteLater();
     QMenu* menu = createContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    m_lastMenu = menu;
     // Leaving a submenu (Left, Escape) puts the keyboard back on the item that opened it, which
     // the toolkit does not tell assistive tools: a screen reader would say nothing.
     for (QAction* action : menu->actions())

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 
 #include <string>
 #include <string_view>
@@ -17,7 +18,10 @@ enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 // The control characters it lets through act as editing commands (backspace, select all, copy,
 // cut, paste, undo). Text that arrives without typing (paste, middle click, drop, an assistive
 // tool's edit) does not pass OnKeyPress but OnTextEnter.
-// MaxLength counts characters, not UTF-16 units, and limits what the user enters, not SetText.
+// MaxLength counts characters, not UTF-16 units, and limits what the user enters, not SetText;
+// a character typed into a full field with nothing selected is refused, and the window's
+// notification says why once ("Field full, select to replace") until the text or selection
+// changes.
 // Undo has one level, as in the edit boxes this field stands in for: it swaps the text with the
 // one before the last edit, so a long session keeps no growing history.
 // Assistive tools are told each edit as the change it makes (a typed character inserted, a
@@ -89,7 +93,9 @@ private:
     void replaceSelection(const QString& text);
     QString withCharCase(QString text) const;
 
+    QPointer<QMenu> m_lastMenu; // the last context menu, kept once closed (see contextMenuEvent)
     QString m_undoText;
     TextChange m_lastChange; // the last edit, which gives m_undoText back when undone
     bool m_canUndo = false;
+    bool m_toldFull = false; // since the text or selection last changed (see typeCharacter)
 };

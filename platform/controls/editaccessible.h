@@ -24,8 +24,8 @@ public:
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString& text) override;
     QAccessible::State state() const override;
-    // The field's context menu, while it is open, is the field's last child: Qt reads a popup
-    // as the child of the widget that opened it, but lists it nowhere.
+    // The field's context menu, while it is open, is the field's last child, as the menu reads
+    // the field as its parent (menuaccessible.h); Qt lists a popup nowhere.
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;

@@ -25,13 +25,28 @@ public:
     }
 };
 
+// The holder to assistive tools: a window, which a screen reader takes as the notification's
+// nearest one, but never on the screen, so that a review of the screen skips it (it read an
+// empty "frame" first). The notification in it still appears, which is what is said.
+class HolderAccessible : public QAccessibleWidget {
+public:
+    explicit HolderAccessible(NotificationHolder* holder)
+        : QAccessibleWidget(holder, QAccessible::Window) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
 // Neither a changed name or description nor an alert reaches a screen reader through Qt 6.4's
 // bridge; a notification that appears does.
 QAccessibleInterface* notificationAccessible(const QString&, QObject* object) {
     if (auto* notification = dynamic_cast<Notification*>(object))
         return new QAccessibleWidget(notification, QAccessible::Notification);
     if (auto* holder = dynamic_cast<NotificationHolder*>(object))
-        return new QAccessibleWidget(holder, QAccessible::Window);
+        return new HolderAccessible(holder);
     return nullptr;
 }
 

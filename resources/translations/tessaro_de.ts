@@ -574,6 +574,17 @@
     </message>
 </context>
 <context>
+    <name>TEdit</name>
+    <message>
+        <source>Field full, select to replace</source>
+        <translation>Feld voll, zum Ersetzen markieren</translation>
+    </message>
+    <message>
+        <source>Submenu, Right opens it</source>
+        <translation>Untermenü, Pfeil nach rechts öffnet es</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Color box</source>
@@ -593,6 +604,10 @@
     <message>
         <source>(no complete code)</source>
         <translation>(kein vollständiger Code)</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>%1 kopiert</translation>
     </message>
 </context>
 </TS>

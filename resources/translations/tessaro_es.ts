@@ -574,6 +574,17 @@
     </message>
 </context>
 <context>
+    <name>TEdit</name>
+    <message>
+        <source>Field full, select to replace</source>
+        <translation>Campo lleno, seleccione para reemplazar</translation>
+    </message>
+    <message>
+        <source>Submenu, Right opens it</source>
+        <translation>Submenú, flecha derecha para abrirlo</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Color box</source>
@@ -593,6 +604,10 @@
     <message>
         <source>(no complete code)</source>
         <translation>(ningún código completo)</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>%1 copiado</translation>
     </message>
 </context>
 </TS>

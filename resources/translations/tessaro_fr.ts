@@ -574,6 +574,17 @@
     </message>
 </context>
 <context>
+    <name>TEdit</name>
+    <message>
+        <source>Field full, select to replace</source>
+        <translation>Champ plein, sélectionnez pour remplacer</translation>
+    </message>
+    <message>
+        <source>Submenu, Right opens it</source>
+        <translation>Sous-menu, flèche droite pour l’ouvrir</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Color box</source>
@@ -593,6 +604,10 @@
     <message>
         <source>(no complete code)</source>
         <translation>(aucun code complet)</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>%1 copié</translation>
     </message>
 </context>
 </TS>
