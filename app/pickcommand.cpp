@@ -42,35 +42,39 @@ QString writeColor(const Notation& notation, const QColor& color) {
 
 namespace {
 
-// Hands the picked color on as the command line asks, and answers the exit status and what a
-// screen reader says of it.
+// Hands the picked color on as the command line asks; answers the exit status and what a
+// screen reader hears of it.
 std::pair<int, QString> handOn(const Notation& notation, const CommandLine& command,
                                std::optional<QColor> picked, const QString& failure) {
     if (!picked) {
-        if (failure.isEmpty())
-            return {1, PickCommandText::tr("Picking cancelled")};
-        printLine(stderr, QStringLiteral("tessaro: %1").arg(failure));
-        return {1, failure};
+        if (!failure.isEmpty())
+            printLine(stderr, QStringLiteral("tessaro: %1").arg(failure));
+        return {1, pickOutcome(picked, command.copy, failure)};
     }
     const QString text = writeColor(notation, *picked);
-    const QString color = describeColor(*picked);
-    QString said = PickCommandText::tr("Picked %1").arg(color);
-    int status = 0;
+    QString problem;
     // On the clipboard before it is printed, so that whoever reads the line can paste it.
     if (command.copy) {
-        if (const QString problem = LastingClipboard::keep(text); !problem.isEmpty()) {
+        problem = LastingClipboard::keep(text);
+        if (!problem.isEmpty())
             printLine(stderr, QStringLiteral("tessaro: %1").arg(problem));
-            said = problem;
-            status = 1;
-        } else {
-            said = PickCommandText::tr("Copied %1").arg(color);
-        }
     }
     printLine(stdout, text);
-    return {status, said};
+    return {problem.isEmpty() ? 0 : 1, pickOutcome(picked, command.copy, failure, problem)};
 }
 
 } // namespace
+
+QString pickOutcome(std::optional<QColor> picked, bool copy, const QString& failure,
+                    const QString& problem) {
+    if (!picked)
+        return failure.isEmpty() ? PickCommandText::tr("Picking cancelled") : failure;
+    if (!problem.isEmpty())
+        return problem;
+    const QString color = describeColor(*picked);
+    return copy ? PickCommandText::tr("Copied %1").arg(color)
+                : PickCommandText::tr("Picked %1").arg(color);
+}
 
 int runPick(int& argc, char** argv, const CommandLine& command) {
     const Notation* notation = findNotation(command.format);
