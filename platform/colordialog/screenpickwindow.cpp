@@ -65,10 +65,11 @@ ScreenPickWindow::ScreenPickWindow(QWidget* parent)
         const std::optional<QPoint> at = X11Screen::pointer();
         if (!at || !color.isValid())
             return;
-        if (!std::exchange(m_saidStart, true) && !isActiveWindow())
+        const bool first = !std::exchange(m_saidStart, true);
+        if (first && !isActiveWindow())
             m_start = where(color, *at);
         else
-            sayWhere(color, *at, true);
+            sayWhere(color, *at, !first);
     });
     connect(m_picker, &ScreenColorPicker::stepped, this,
             [this](const QColor& color, QPoint at) { sayWhere(color, at, false); });
