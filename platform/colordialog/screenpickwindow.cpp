@@ -191,8 +191,7 @@ void ScreenPickWindow::sayLast(const QString& message) {
         QMetaObject::invokeMethod(this, &ScreenPickWindow::end, Qt::QueuedConnection);
         return;
     }
-    // The process ends once the window goes, and a reader asks the message of it as it speaks:
-    // the window stays till a reader has read it and then asked nothing more, or the bound.
+    // A reader asks this process for the message as it speaks it: stay till its reads rest.
     onAnnouncementRead(this, [this] { m_readRest.start(); });
     m_lastWordBound.start();
 }
