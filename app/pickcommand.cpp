@@ -1,5 +1,6 @@
 #include "pickcommand.h"
 
+#include "colordescription.h"
 #include "commandline.h"
 #include "lastingclipboard.h"
 #include "qtcolor.h"
@@ -7,11 +8,19 @@
 #include "translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdio>
+#include <tuple>
+#include <utility>
 
 namespace {
+
+// What picking from the command line says to a screen reader.
+struct PickCommandText {
+    Q_DECLARE_TR_FUNCTIONS(PickCommandText)
+};
 
 void printLine(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().append('\n').constData(), stream);
@@ -31,6 +40,42 @@ QString writeColor(const Notation& notation, const QColor& color) {
     return QString::fromStdU32String(notation.write(toTColor(color)));
 }
 
+namespace {
+
+// Hands the picked color on as the command line asks; answers the exit status and what a
+// screen reader hears of it.
+std::pair<int, QString> handOn(const Notation& notation, const CommandLine& command,
+                               std::optional<QColor> picked, const QString& failure) {
+    if (!picked) {
+        if (!failure.isEmpty())
+            printLine(stderr, QStringLiteral("tessaro: %1").arg(failure));
+        return {1, pickOutcome(picked, command.copy, failure)};
+    }
+    const QString text = writeColor(notation, *picked);
+    QString problem;
+    // On the clipboard before it is printed, so that whoever reads the line can paste it.
+    if (command.copy) {
+        problem = LastingClipboard::keep(text);
+        if (!problem.isEmpty())
+            printLine(stderr, QStringLiteral("tessaro: %1").arg(problem));
+    }
+    printLine(stdout, text);
+    return {problem.isEmpty() ? 0 : 1, pickOutcome(picked, command.copy, failure, problem)};
+}
+
+} // namespace
+
+QString pickOutcome(std::optional<QColor> picked, bool copy, const QString& failure,
+                    const QString& problem) {
+    if (!picked)
+        return failure.isEmpty() ? PickCommandText::tr("Picking cancelled") : failure;
+    if (!problem.isEmpty())
+        return problem;
+    const QString color = describeColor(*picked);
+    return copy ? PickCommandText::tr("Copied %1").arg(color)
+                : PickCommandText::tr("Picked %1").arg(color);
+}
+
 int runPick(int& argc, char** argv, const CommandLine& command) {
     const Notation* notation = findNotation(command.format);
     if (!notation)
@@ -41,28 +86,14 @@ int runPick(int& argc, char** argv, const CommandLine& command) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     ScreenPickWindow window;
-    std::optional<QColor> picked;
+    int status = 1;
     QObject::connect(&window, &ScreenPickWindow::finished, &app, [&](std::optional<QColor> color) {
-        picked = color;
-        QCoreApplication::quit();
+        QString said;
+        std::tie(status, said) = handOn(*notation, command, color, window.failure());
+        window.sayLast(said);
     });
+    QObject::connect(&window, &ScreenPickWindow::ended, &app, &QCoreApplication::quit);
     QTimer::singleShot(0, &window, &ScreenPickWindow::start);
     QApplication::exec();
-    if (!picked) {
-        if (!window.failure().isEmpty())
-            printLine(stderr, QStringLiteral("tessaro: %1").arg(window.failure()));
-        return 1;
-    }
-
-    const QString text = writeColor(*notation, *picked);
-    int status = 0;
-    // On the clipboard before it is printed, so that whoever reads the line can paste it.
-    if (command.copy) {
-        if (const QString problem = LastingClipboard::keep(text); !problem.isEmpty()) {
-            printLine(stderr, QStringLiteral("tessaro: %1").arg(problem));
-            status = 1;
-        }
-    }
-    printLine(stdout, text);
     return status;
 }

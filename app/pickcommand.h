@@ -6,11 +6,18 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 struct CommandLine;
 
 // The notation of a --format name (ColorNotations()), printed as writeColor writes it.
 const Notation* findNotation(QStringView name);
 QString writeColor(const Notation& notation, const QColor& color);
+
+// What a screen reader hears as a pick ends: the color picked, or copied, that picking was given
+// up, or why it gave no color (failure) or the color could not be kept (problem).
+QString pickOutcome(std::optional<QColor> picked, bool copy, const QString& failure,
+                    const QString& problem = {});
 
 // Takes a color from the screen as the command line asks, prints it on stdout (and copies it),
 // and answers the exit status: 0 for a color, 1 when the user gave up or picking failed (told

@@ -10,6 +10,7 @@
 #include "lastingclipboard.h"
 #include "layoutreader.h"
 #include "pastedcode.h"
+#include "pickcommand.h"
 #include "programrun.h"
 #include "screencolorpicker.h"
 #include "screenpickwindow.h"
@@ -573,6 +574,19 @@ void tst_translations::walkEverything(QList<Seen>& seen) {
     ScreenPickWindow pickWindow;
     pickWindow.start();
     addSeen(seen, QStringLiteral("tessaro --pick, failure"), pickWindow.failure());
+    // What the pick window is and says, and how a pick ends, to a screen reader.
+    addSeen(seen, QStringLiteral("tessaro --pick, its window"), pickWindow.accessibleName());
+    // It stays on top, which the offscreen platform cannot do.
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+    pickWindow.show();
+    emit pickWindow.findChild<ScreenColorPicker*>()->stepped(QColor(0xFF, 0x00, 0x00), {3, 4});
+    QVERIFY(!notification(pickWindow).isEmpty());
+    addSeen(seen, QStringLiteral("tessaro --pick, stepped"), notification(pickWindow));
+    pickWindow.hide();
+    const QColor green(0x00, 0x80, 0x00);
+    addSeen(seen, QStringLiteral("tessaro --pick, picked"), pickOutcome(green, false, {}));
+    addSeen(seen, QStringLiteral("tessaro --pick --copy, copied"), pickOutcome(green, true, {}));
+    addSeen(seen, QStringLiteral("tessaro --pick, given up"), pickOutcome({}, false, {}));
     addSeen(seen, QStringLiteral("tessaro --pick --copy, failure"), LastingClipboard::keep({}));
     // No display: none named, none answering, and a Wayland display without a runtime folder.
     const QTemporaryDir runtime;

@@ -12,6 +12,21 @@ public:
         setObjectName(QStringLiteral("announcement"));
         resize(0, 0);
     }
+    std::function<void()> read;
+    bool saying = false; // the bridge reads the message itself for the events it sends
+};
+
+class NotificationAccessible : public QAccessibleWidget {
+public:
+    explicit NotificationAccessible(Notification* notification)
+        : QAccessibleWidget(notification, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        auto* notification = static_cast<Notification*>(widget());
+        if ((t == QAccessible::Name || t == QAccessible::Description) && !notification->saying &&
+            notification->read)
+            notification->read();
+        return QAccessibleWidget::text(t);
+    }
 };
 
 // What holds a window's notification: a screen reader that finds a notification's nearest
@@ -44,13 +59,26 @@ public:
 // bridge; a notification that appears does.
 QAccessibleInterface* notificationAccessible(const QString&, QObject* object) {
     if (auto* notification = dynamic_cast<Notification*>(object))
-        return new QAccessibleWidget(notification, QAccessible::Notification);
+        return new NotificationAccessible(notification);
     if (auto* holder = dynamic_cast<NotificationHolder*>(object))
         return new HolderAccessible(holder);
     return nullptr;
 }
 
+Notification* notificationOf(QWidget* window) {
+    QWidget* holder =
+        window->findChild<QWidget*>(QStringLiteral("announcements"), Qt::FindDirectChildrenOnly);
+    return holder ? static_cast<Notification*>(holder->findChild<QWidget*>(
+                        QStringLiteral("announcement"), Qt::FindDirectChildrenOnly))
+                  : nullptr;
+}
+
 } // namespace
+
+void onAnnouncementRead(QWidget* inWindow, std::function<void()> read) {
+    if (Notification* notification = notificationOf(inWindow->window()))
+        notification->read = std::move(read);
+}
 
 void announce(QWidget* inWindow, const QString& message) {
     QWidget* window = inWindow->window();
@@ -72,7 +100,10 @@ void announce(QWidget* inWindow, const QString& message) {
     }
     auto* notification = static_cast<Notification*>(
         holder->findChild<QWidget*>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly));
+    notification->read = nullptr;
+    notification->saying = true;
     notification->hide();
     notification->setAccessibleName(message);
     notification->show();
+    notification->saying = false;
 }

@@ -503,6 +503,21 @@
     </message>
 </context>
 <context>
+    <name>PickCommandText</name>
+    <message>
+        <source>Picking cancelled</source>
+        <translation>Farbwahl abgebrochen</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>Vom Bildschirm genommen: %1</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>In die Zwischenablage kopiert: %1</translation>
+    </message>
+</context>
+<context>
     <name>PortalColorPicker</name>
     <message>
         <source>the desktop&apos;s portal did not answer within %1 s</source>
@@ -537,6 +552,14 @@
     <message>
         <source>this desktop offers no way to pick a color from the screen</source>
         <translation>diese Arbeitsumgebung bietet keine Möglichkeit, eine Farbe vom Bildschirm zu nehmen</translation>
+    </message>
+    <message>
+        <source>Pick Screen Color</source>
+        <translation>Farbe vom Bildschirm wählen</translation>
+    </message>
+    <message>
+        <source>%1, at %2, %3</source>
+        <translation>%1, bei %2, %3</translation>
     </message>
 </context>
 <context>

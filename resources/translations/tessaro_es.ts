@@ -503,6 +503,21 @@
     </message>
 </context>
 <context>
+    <name>PickCommandText</name>
+    <message>
+        <source>Picking cancelled</source>
+        <translation>Toma de color cancelada</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>Tomado de la pantalla: %1</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>Copiado al portapapeles: %1</translation>
+    </message>
+</context>
+<context>
     <name>PortalColorPicker</name>
     <message>
         <source>the desktop&apos;s portal did not answer within %1 s</source>
@@ -537,6 +552,14 @@
     <message>
         <source>this desktop offers no way to pick a color from the screen</source>
         <translation>este escritorio no ofrece ninguna forma de tomar un color de la pantalla</translation>
+    </message>
+    <message>
+        <source>Pick Screen Color</source>
+        <translation>Tomar un color de la pantalla</translation>
+    </message>
+    <message>
+        <source>%1, at %2, %3</source>
+        <translation>%1, en %2, %3</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,21 @@
     </message>
 </context>
 <context>
+    <name>PickCommandText</name>
+    <message>
+        <source>Picking cancelled</source>
+        <translation>Prise de couleur annulée</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>Prise à l&apos;écran&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <translation>Copiée dans le presse-papiers&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>PortalColorPicker</name>
     <message>
         <source>the desktop&apos;s portal did not answer within %1 s</source>
@@ -537,6 +552,14 @@
     <message>
         <source>this desktop offers no way to pick a color from the screen</source>
         <translation>ce bureau n&apos;offre aucun moyen de prendre une couleur à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Pick Screen Color</source>
+        <translation>Prendre une couleur à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>%1, at %2, %3</source>
+        <translation>%1, à %2, %3</translation>
     </message>
 </context>
 <context>
