@@ -535,11 +535,16 @@ void tst_colordialog::assistiveToolsReachEverySwatchAndValue() {
     QVERIFY2(blue >= 0, "blue is not a basic color");
     QCOMPARE(basic->child(blue)->text(QAccessible::Name), QStringLiteral("00 00 FF, blue"));
     QVERIFY(basic->child(blue)->state().selected);
-    QCOMPARE(basic->indexOfChild(basic->child(blue)), blue);
+    // Each swatch's place in its list, and no place in another.
+    for (int i = 0; i < basic->childCount(); ++i)
+        QCOMPARE(basic->indexOfChild(basic->child(i)), i);
     QAccessibleInterface* custom = QAccessible::queryAccessibleInterface(grids[1]);
     QCOMPARE(custom->childCount(), 16);
     QCOMPARE(custom->child(2)->text(QAccessible::Name), QStringLiteral("01 02 03, black"));
     QCOMPARE(custom->child(0)->text(QAccessible::Name), QStringLiteral("Empty"));
+    QCOMPARE(custom->indexOfChild(custom->child(15)), 15);
+    QCOMPARE(custom->indexOfChild(basic->child(0)), -1);
+    QCOMPARE(basic->indexOfChild(custom->child(2)), -1);
 
     // A swatch's action selects it, as a click does; the preview says the new colour.
     const int red = int(basicColors().indexOf(QColor(255, 0, 0)));
