@@ -183,6 +183,8 @@ private slots:
     void selectionStaysWhenFocusLeaves();
     void planesSayEveryKey_data();
     void planesSayEveryKey();
+    void planesSayTheColorOnceTheKeyIsUp_data();
+    void planesSayTheColorOnceTheKeyIsUp();
     void planesTellMovesFromOutside();
     void pickingTellsTheColorUnderThePointer();
     void opensSayingWhatItHolds_data();
@@ -533,11 +535,16 @@ void tst_colordialog::assistiveToolsReachEverySwatchAndValue() {
     QVERIFY2(blue >= 0, "blue is not a basic color");
     QCOMPARE(basic->child(blue)->text(QAccessible::Name), QStringLiteral("00 00 FF, blue"));
     QVERIFY(basic->child(blue)->state().selected);
-    QCOMPARE(basic->indexOfChild(basic->child(blue)), blue);
+    // Each swatch's place in its list, and no place in another.
+    for (int i = 0; i < basic->childCount(); ++i)
+        QCOMPARE(basic->indexOfChild(basic->child(i)), i);
     QAccessibleInterface* custom = QAccessible::queryAccessibleInterface(grids[1]);
     QCOMPARE(custom->childCount(), 16);
     QCOMPARE(custom->child(2)->text(QAccessible::Name), QStringLiteral("01 02 03, black"));
     QCOMPARE(custom->child(0)->text(QAccessible::Name), QStringLiteral("Empty"));
+    QCOMPARE(custom->indexOfChild(custom->child(15)), 15);
+    QCOMPARE(custom->indexOfChild(basic->child(0)), -1);
+    QCOMPARE(basic->indexOfChild(custom->child(2)), -1);
 
     // A swatch's action selects it, as a click does; the preview says the new colour.
     const int red = int(basicColors().indexOf(QColor(255, 0, 0)));
@@ -550,8 +557,8 @@ void tst_colordialog::assistiveToolsReachEverySwatchAndValue() {
     for (QLabel* label : dialog.findChildren<QLabel*>())
         if (label->accessibleName() == QLatin1String("Selected color"))
             preview = label;
-    QCOMPARE(QAccessible::queryAccessibleInterface(preview)->text(QAccessible::Description),
-             QStringLiteral("FF 00 00, red"));
+    QAccessibleInterface* previewAccessible = QAccessible::queryAccessibleInterface(preview);
+    QCOMPARE(previewAccessible->text(QAccessible::Description), QStringLiteral("FF 00 00, red"));
 
     // The planes answer with their values, and take new ones.
     QAccessibleInterface* plane =
@@ -565,10 +572,11 @@ void tst_colordialog::assistiveToolsReachEverySwatchAndValue() {
     QCOMPARE(field(dialog, "Hue:")->value(), 120);
 
     // Their text, which a review of the screen reads, is their name and value in words, over
-    // the plane.
+    // the plane; the preview's, its name and color (without it a review read the name alone).
     for (const auto& [slider, words] :
          {std::pair(plane, QStringLiteral("Hue and saturation: hue 120, saturation 255")),
-          std::pair(bar, QStringLiteral("Lightness: 128"))}) {
+          std::pair(bar, QStringLiteral("Lightness: 128")),
+          std::pair(previewAccessible, QStringLiteral("Selected color 01 FF 01, green"))}) {
         QAccessibleTextInterface* text = slider->textInterface();
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), words);
@@ -749,7 +757,7 @@ void tst_colordialog::selectionStaysWhenFocusLeaves() {
 void tst_colordialog::planesSayEveryKey_data() {
     QTest::addColumn<bool>("lightness");   // the lightness bar, or the hue and saturation field
     QTest::addColumn<QList<int>>("keys");  // each a key and its modifiers
-    QTest::addColumn<QStringList>("said"); // for each key
+    QTest::addColumn<QStringList>("said"); // for each key, before the color it made
     QTest::addColumn<int>("value");
     QTest::addColumn<QList<int>>("hsl"); // the dialog's hue, saturation and lightness after
 
@@ -791,9 +799,10 @@ void tst_colordialog::planesSayEveryKey_data() {
         {"Lightness 0, minimum", "Lightness 0, minimum"}, 0, {240, 255, 0});
 }
 
-// Every key of a focused plane is said in words, the coordinate and its value, through the
-// window's notification, even one that meets an end and moves nothing; no value change is told
-// as well, which a screen reader would speak again as a bare number.
+// Every key of a focused plane is said in words, the coordinate and its value, and, the key
+// being up, the color the dialog then holds, through the window's notification, even one that
+// meets an end and moves nothing; no value change is told as well, which a screen reader would
+// speak again as a bare number.
 void tst_colordialog::planesSayEveryKey() {
     QFETCH(bool, lightness);
     QFETCH(QList<int>, keys);
@@ -812,7 +821,8 @@ void tst_colordialog::planesSayEveryKey() {
     for (qsizetype i = 0; i < keys.size(); ++i) {
         type(plane, {keys[i]});
         QCOMPARE(shows.count(), i + 1);
-        QCOMPARE(heard(dialog), said[i]);
+        QCOMPARE(heard(dialog),
+                 said[i] + QStringLiteral(", ") + describeColor(toQColor(dialog.color())));
     }
     if (eventsSent())
         QCOMPARE(toldCount(QAccessible::ObjectShow, notification(dialog)), keys.size());
@@ -834,6 +844,59 @@ void tst_colordialog::planesSayEveryKey() {
         QCOMPARE(toldCount(QAccessible::ValueChanged, plane), 0);
         QCOMPARE(toldCount(QAccessible::DescriptionChanged, plane), 0);
     }
+}
+
+void tst_colordialog::planesSayTheColorOnceTheKeyIsUp_data() {
+    QTest::addColumn<bool>("lightness");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("held"); // said at each repeat of the held key
+    QTest::addColumn<QString>("released"); // said as it is let go
+
+    // From blue: hue 240, saturation 255, lightness 128.
+    QTest::newRow("hue held right")
+        << false << int(Qt::Key_Right) << QStringList{"Hue 242", "Hue 243"}
+        << QStringLiteral("Hue 243, %1").arg(describeColor(QColor::fromHsl(243, 255, 128)));
+    QTest::newRow("lightness held down")
+        << true << int(Qt::Key_Down) << QStringList{"Lightness 126", "Lightness 125"}
+        << QStringLiteral("Lightness 125, %1").arg(describeColor(QColor::fromHsl(240, 255, 125)));
+}
+
+// A held key is said at each repeat, the coordinate alone, as the plane moves on; the color is
+// said once, when the key is up, with the coordinate. The press itself waits for one or the
+// other: said at once, its message would race the release's (see PlaneKeySpeech).
+void tst_colordialog::planesSayTheColorOnceTheKeyIsUp() {
+    QFETCH(bool, lightness);
+    QFETCH(int, key);
+    QFETCH(QStringList, held);
+    QFETCH(QString, released);
+
+    ColorPickerDialog dialog({RGB(0, 0, 255), {}}, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QWidget* plane = lightness ? static_cast<QWidget*>(dialog.findChild<LightnessBar*>())
+                               : dialog.findChild<SpectrumField*>();
+    plane->setFocus();
+    ShowCounter shows;
+    const auto send = [&](QEvent::Type type, bool repeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(plane, &event);
+    };
+    send(QEvent::KeyPress, false);
+    QCOMPARE(shows.count(), 0);
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        // A repeat comes as a release and a press, both marked as a repeat.
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+        QCOMPARE(shows.count(), i + 1);
+        QCOMPARE(heard(dialog), held[i]);
+    }
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(shows.count(), held.size() + 1);
+    QCOMPARE(heard(dialog), released);
+    // Another key's release, or one after the key is up, says nothing more.
+    QTest::keyRelease(plane, Qt::Key_Shift);
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(shows.count(), held.size() + 1);
 }
 
 // A move from outside the plane, as by a number field, is told as a new value: a plane without

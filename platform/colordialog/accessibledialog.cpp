@@ -2,6 +2,8 @@
 
 #include "colorpickerdialog.h"
 #include "colorpickerdialogaccessible.h"
+#include "colorpreview.h"
+#include "colorpreviewaccessible.h"
 #include "spectrumaccessible.h"
 #include "spectrumfield.h"
 #include "swatchgrid.h"
@@ -16,6 +18,8 @@ QAccessibleInterface* dialogAccessible(const QString&, QObject* object) {
         return new SpectrumFieldAccessible(field);
     if (auto* bar = qobject_cast<LightnessBar*>(object))
         return new LightnessBarAccessible(bar);
+    if (auto* preview = qobject_cast<ColorPreview*>(object))
+        return new ColorPreviewAccessible(preview);
     if (auto* dialog = qobject_cast<ColorPickerDialog*>(object))
         return new ColorPickerDialogAccessible(dialog);
     return nullptr;

@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "basiccolors.h"
 #include "colordescription.h"
+#include "colorpreview.h"
 #include "dialogplacement.h"
 #include "magnifier.h"
 #include "portalcolorpicker.h"
@@ -67,10 +68,7 @@ ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget*
     planes->addWidget(m_spectrum);
     planes->addWidget(m_lightnessBar);
 
-    m_preview = new QLabel(this);
-    m_preview->setFixedSize(64, 44);
-    m_preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_preview->setAutoFillBackground(true);
+    m_preview = new ColorPreview(this);
     m_preview->setAccessibleName(tr("Selected color"));
     auto* previewLabel = new QLabel(tr("Color|Solid"), this);
     previewLabel->setAlignment(Qt::AlignHCenter);
@@ -121,6 +119,9 @@ ColorPickerDialog::ColorPickerDialog(const ColorDialogSession& session, QWidget*
             [this](int hue, int saturation) { selectHsl(hue, saturation, m_lightness); });
     connect(m_lightnessBar, &LightnessBar::moved, this,
             [this](int lightness) { selectHsl(m_hue, m_saturation, lightness); });
+    // Once a plane's key is up, the color it made is said with its coordinate.
+    m_spectrum->setSaidAtRest([this] { return describeColor(m_color); });
+    m_lightnessBar->setSaidAtRest([this] { return describeColor(m_color); });
     // A reader speaks a number field's number alone; the color it makes is said once the
     // number rests, not at each digit typed.
     for (QSpinBox* field : {m_hueField, m_saturationField, m_lightnessField})
@@ -269,10 +270,7 @@ void ColorPickerDialog::showSelection() {
     m_showing = false;
     m_spectrum->setHueSaturation(m_hue, m_saturation);
     m_lightnessBar->setColor(m_hue, m_saturation, m_lightness);
-    QPalette palette = m_preview->palette();
-    palette.setColor(QPalette::Window, m_color);
-    m_preview->setPalette(palette);
-    m_preview->setAccessibleDescription(describeColor(m_color));
+    m_preview->setColor(m_color);
     const auto basic = m_basic->swatches().indexOf(std::optional<QColor>(m_color));
     if (m_basic->current() < 0 || m_basic->swatches().value(m_basic->current()) != m_color)
         m_basic->setCurrent(int(basic));

@@ -7,6 +7,7 @@
 #include <array>
 
 class Announcer;
+class ColorPreview;
 class LightnessBar;
 class Magnifier;
 class QPushButton;
@@ -55,7 +56,7 @@ private:
     SwatchGrid* m_custom;
     SpectrumField* m_spectrum;
     LightnessBar* m_lightnessBar;
-    QLabel* m_preview;
+    ColorPreview* m_preview;
     QSpinBox* m_hueField;
     QSpinBox* m_saturationField;
     QSpinBox* m_lightnessField;

@@ -5,43 +5,7 @@
 void* PlaneAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::ValueInterface)
         return static_cast<QAccessibleValueInterface*>(this);
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
-void PlaneAccessible::selection(int, int* startOffset, int* endOffset) const {
-    *startOffset = *endOffset = 0;
-}
-
-QString PlaneAccessible::text(int startOffset, int endOffset) const {
-    return inWords().mid(startOffset, endOffset - startOffset);
-}
-
-// The characters share the plane's width evenly: what a review of the screen needs is where
-// the text is, the plane, not where each letter would be.
-QRect PlaneAccessible::characterRect(int offset) const {
-    const int count = characterCount();
-    if (offset < 0 || offset >= count)
-        return {};
-    const QRect plane = rect();
-    const int left = plane.left() + offset * plane.width() / count;
-    const int right = plane.left() + (offset + 1) * plane.width() / count;
-    return {left, plane.top(), qMax(1, right - left), plane.height()};
-}
-
-int PlaneAccessible::offsetAtPoint(const QPoint& point) const {
-    const QRect plane = rect();
-    if (!plane.contains(point) || plane.width() <= 0)
-        return -1;
-    return qMin(characterCount() - 1,
-                (point.x() - plane.left()) * characterCount() / plane.width());
-}
-
-QString PlaneAccessible::attributes(int, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
+    return WordsAccessible::interface_cast(type);
 }
 
 SpectrumFieldAccessible::SpectrumFieldAccessible(SpectrumField* field)

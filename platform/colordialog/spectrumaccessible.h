@@ -1,41 +1,18 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "wordsaccessible.h"
 
 class LightnessBar;
 class SpectrumField;
 
-// What the two planes share for assistive tools: a slider whose text, read-only and with no
-// caret, is its name and value in words, laid evenly over the plane. A screen reader's review
-// of the screen reads an object's text where it has one, and a slider without one as its role
+// What the two planes share for assistive tools: a slider whose text is its name and value in
+// words (see WordsAccessible); a review of the screen reads a slider without one as its role
 // and a bare number, without its name.
-class PlaneAccessible : public QAccessibleWidget,
-                        public QAccessibleValueInterface,
-                        public QAccessibleTextInterface {
+class PlaneAccessible : public WordsAccessible, public QAccessibleValueInterface {
 public:
-    using QAccessibleWidget::QAccessibleWidget;
+    using WordsAccessible::WordsAccessible;
 
     void* interface_cast(QAccessible::InterfaceType type) override;
-
-    void selection(int, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override { return int(inWords().size()); }
-    QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
-
-    using QAccessibleWidget::text;
-
-protected:
-    // The plane's name and value, in words.
-    virtual QString inWords() const = 0;
 };
 
 // The hue and saturation field to assistive tools: its value is the coordinate that moved last,
@@ -45,7 +22,7 @@ class SpectrumFieldAccessible : public PlaneAccessible {
 public:
     explicit SpectrumFieldAccessible(SpectrumField* field);
 
-    using PlaneAccessible::text;
+    using WordsAccessible::text;
     QString text(QAccessible::Text t) const override;
     QVariant currentValue() const override;
     void setCurrentValue(const QVariant& value) override;

@@ -1,6 +1,6 @@
 #include "spectrumfield.h"
 
-#include "announcement.h"
+#include "planekeyspeech.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -27,20 +27,21 @@ void tellMoved(QWidget* plane, int value) {
     QAccessible::updateAccessibility(&description);
 }
 
-// A key's move, said to assistive tools in words: the coordinate and its value (`said`), and
-// whether it is at an end, so that a key that cannot move is heard too. A screen reader speaks
-// a focused slider's new value as a bare number and not at all when it stays the same (at an
-// end), and Qt 6.4's bridge gives it no value text to speak instead: the window's notification
-// says the words, and no value change is told as well, which the reader would speak again.
-void sayKeyMove(QWidget* plane, const QString& said, int value, int maximum) {
-    announce(plane, value == 0         ? SpectrumField::tr("%1, minimum").arg(said)
-                    : value == maximum ? SpectrumField::tr("%1, maximum").arg(said)
-                                       : said);
+// A key's move in words: the coordinate and its value (`said`), and whether it is at an end, so
+// that a key that cannot move is heard too. A screen reader speaks a focused slider's new value
+// as a bare number and not at all when it stays the same (at an end), and Qt 6.4's bridge gives
+// it no value text to speak instead: the window's notification says the words (PlaneKeySpeech),
+// and no value change is told as well, which the reader would speak again.
+QString keyMoveWords(const QString& said, int value, int maximum) {
+    return value == 0         ? SpectrumField::tr("%1, minimum").arg(said)
+           : value == maximum ? SpectrumField::tr("%1, maximum").arg(said)
+                              : said;
 }
 
 } // namespace
 
-SpectrumField::SpectrumField(QWidget* parent) : QWidget(parent) {
+SpectrumField::SpectrumField(QWidget* parent)
+    : QWidget(parent), m_speech(std::make_unique<PlaneKeySpeech>(this)) {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::CrossCursor);
@@ -65,7 +66,13 @@ void SpectrumField::moveTo(int hue, int saturation) {
     emit moved(hue, saturation);
 }
 
-void SpectrumField::keyMove(Axis axis, int value) {
+SpectrumField::~SpectrumField() = default;
+
+void SpectrumField::setSaidAtRest(std::function<QString()> saidAtRest) {
+    m_speech->setSaidAtRest(std::move(saidAtRest));
+}
+
+void SpectrumField::keyMove(const QKeyEvent& press, Axis axis, int value) {
     const int maximum = axis == Axis::Hue ? 359 : 255;
     value = qBound(0, value, maximum);
     m_lastMoved = axis;
@@ -75,8 +82,9 @@ void SpectrumField::keyMove(Axis axis, int value) {
         update();
         emit moved(m_hue, m_saturation);
     }
-    sayKeyMove(this, axis == Axis::Hue ? tr("Hue %1").arg(value) : tr("Saturation %1").arg(value),
-               value, maximum);
+    m_speech->keyMoved(press, keyMoveWords(axis == Axis::Hue ? tr("Hue %1").arg(value)
+                                                             : tr("Saturation %1").arg(value),
+                                           value, maximum));
 }
 
 void SpectrumField::pickAt(QPointF position) {
@@ -129,35 +137,41 @@ void SpectrumField::mouseMoveEvent(QMouseEvent* event) {
 void SpectrumField::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Left:
-        keyMove(Axis::Hue, m_hue - step(*event));
+        keyMove(*event, Axis::Hue, m_hue - step(*event));
         break;
     case Qt::Key_Right:
-        keyMove(Axis::Hue, m_hue + step(*event));
+        keyMove(*event, Axis::Hue, m_hue + step(*event));
         break;
     case Qt::Key_Home:
-        keyMove(Axis::Hue, 0);
+        keyMove(*event, Axis::Hue, 0);
         break;
     case Qt::Key_End:
-        keyMove(Axis::Hue, 359);
+        keyMove(*event, Axis::Hue, 359);
         break;
     case Qt::Key_Up:
-        keyMove(Axis::Saturation, m_saturation + step(*event));
+        keyMove(*event, Axis::Saturation, m_saturation + step(*event));
         break;
     case Qt::Key_Down:
-        keyMove(Axis::Saturation, m_saturation - step(*event));
+        keyMove(*event, Axis::Saturation, m_saturation - step(*event));
         break;
     case Qt::Key_PageUp:
-        keyMove(Axis::Saturation, m_saturation + kPage);
+        keyMove(*event, Axis::Saturation, m_saturation + kPage);
         break;
     case Qt::Key_PageDown:
-        keyMove(Axis::Saturation, m_saturation - kPage);
+        keyMove(*event, Axis::Saturation, m_saturation - kPage);
         break;
     default:
         QWidget::keyPressEvent(event);
     }
 }
 
-LightnessBar::LightnessBar(QWidget* parent) : QWidget(parent) {
+void SpectrumField::keyReleaseEvent(QKeyEvent* event) {
+    m_speech->keyReleased(*event);
+    QWidget::keyReleaseEvent(event);
+}
+
+LightnessBar::LightnessBar(QWidget* parent)
+    : QWidget(parent), m_speech(std::make_unique<PlaneKeySpeech>(this)) {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
@@ -182,14 +196,20 @@ void LightnessBar::moveTo(int lightness) {
     emit moved(lightness);
 }
 
-void LightnessBar::keyMove(int lightness) {
+LightnessBar::~LightnessBar() = default;
+
+void LightnessBar::setSaidAtRest(std::function<QString()> saidAtRest) {
+    m_speech->setSaidAtRest(std::move(saidAtRest));
+}
+
+void LightnessBar::keyMove(const QKeyEvent& press, int lightness) {
     lightness = qBound(0, lightness, 255);
     if (lightness != m_lightness) {
         m_lightness = lightness;
         update();
         emit moved(lightness);
     }
-    sayKeyMove(this, tr("Lightness %1").arg(lightness), lightness, 255);
+    m_speech->keyMoved(press, keyMoveWords(tr("Lightness %1").arg(lightness), lightness, 255));
 }
 
 int LightnessBar::lightnessAt(qreal y) const {
@@ -223,24 +243,29 @@ void LightnessBar::mouseMoveEvent(QMouseEvent* event) {
 void LightnessBar::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Up:
-        keyMove(m_lightness + step(*event));
+        keyMove(*event, m_lightness + step(*event));
         break;
     case Qt::Key_Down:
-        keyMove(m_lightness - step(*event));
+        keyMove(*event, m_lightness - step(*event));
         break;
     case Qt::Key_PageUp:
-        keyMove(m_lightness + kPage);
+        keyMove(*event, m_lightness + kPage);
         break;
     case Qt::Key_PageDown:
-        keyMove(m_lightness - kPage);
+        keyMove(*event, m_lightness - kPage);
         break;
     case Qt::Key_Home:
-        keyMove(0);
+        keyMove(*event, 0);
         break;
     case Qt::Key_End:
-        keyMove(255);
+        keyMove(*event, 255);
         break;
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+void LightnessBar::keyReleaseEvent(QKeyEvent* event) {
+    m_speech->keyReleased(*event);
+    QWidget::keyReleaseEvent(event);
 }

@@ -13,6 +13,9 @@ class SwatchAccessible : public QAccessibleInterface, public QAccessibleActionIn
 public:
     SwatchAccessible(SwatchGrid* grid, int index) : m_grid(grid), m_index(index) {}
 
+    const SwatchGrid* grid() const { return m_grid; }
+    int index() const { return m_index; }
+
     bool isValid() const override { return m_grid && m_index < m_grid->swatches().size(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
@@ -103,11 +106,12 @@ QAccessibleInterface* SwatchGridAccessible::child(int index) const {
     return QAccessible::accessibleInterface(*id);
 }
 
+// A swatch knows its place: a tool that walks the list asks each item for it, and a search of
+// the list for each made a walk of it quadratic.
 int SwatchGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    for (auto it = m_children.constBegin(); it != m_children.constEnd(); ++it)
-        if (QAccessible::accessibleInterface(it.value()) == child)
-            return it.key();
-    return -1;
+    const auto* swatch = dynamic_cast<const SwatchAccessible*>(child);
+    return swatch && swatch->grid() == grid() && swatch->index() < childCount() ? swatch->index()
+                                                                                : -1;
 }
 
 QAccessibleInterface* SwatchGridAccessible::focusChild() const {

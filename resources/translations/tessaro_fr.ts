@@ -400,6 +400,14 @@
     </message>
 </context>
 <context>
+    <name>ColorPreview</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>the preview&apos;s name, then its color</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Converts between a color and its HTML color code; with --pick, prints the color of a pixel taken from the screen.</source>
@@ -515,6 +523,14 @@
     <message>
         <source>Copied %1</source>
         <translation>Copiée dans le presse-papiers&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneKeySpeech</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>a plane&apos;s move, then the color it made</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -407,8 +407,10 @@ def dialog():
     expect_focus("the first custom color", "Empty", (0, 16, "Custom colors"))
 
     # A key on a slider is said in words through the window's notification, the coordinate and
-    # its value; the slider's value is the coordinate that moved, and the hue and saturation
-    # field's description says the other one (the lightness bar has none).
+    # its value, then, the key being up, the color it made, which the preview says; the slider's
+    # value is the coordinate that moved, and the hue and saturation field's description says
+    # the other one (the lightness bar has none).
+    preview = find(dialog, "label", "Selected color")
     for name, key, value, said, description in (
             ("Hue and saturation", "Down", 254, "Saturation 254", "Hue 30"),
             ("Lightness", "Down", 127, "Lightness 127", "")):
@@ -417,7 +419,8 @@ def dialog():
                  lambda: (heard.last(focus) or {}).get("name") == name)
         mark = len(heard.events)
         keys(key)
-        wait_for("the dialog to announce '%s'" % said, lambda: announced(mark, said))
+        wait_for("the dialog to announce '%s' and the preview's color" % said,
+                 lambda: announced(mark, "%s, %s" % (said, preview.description)))
         slider = find(dialog, "slider", name)
         if slider.queryValue().currentValue != value or slider.description != description:
             fail("the %s slider's value is %s, its description '%s'; not %d, '%s'"
@@ -425,7 +428,6 @@ def dialog():
                     description))
 
     # Adding announces what was added where, and the slot filled is the current one.
-    preview = find(dialog, "label", "Selected color")
     added = preview.description
     mark = len(heard.events)
     keys("alt+a")

@@ -2,8 +2,8 @@
 # What the real screen reader says for every key of the color dialog's grids, planes and
 # picking, by the keyboard alone: Home and End in the basic colors; each key of the hue and
 # saturation field and of the lightness bar, with the coordinate and its value, and so at an
-# end, where a key moves nothing; and arrow keys while picking, heard even onto a pixel of the
-# same color. Each step's speech is checked whole (expect_speech), so that a value said twice
+# end, where a key moves nothing, and the color it made; the preview in flat review; and arrow
+# keys while picking, heard even onto a pixel of the same color. Each step's speech is checked whole (expect_speech), so that a value said twice
 # fails as surely as one never said.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/speech.sh"
@@ -28,8 +28,9 @@ wait_until "the dialog to settle" window_settled "$dialog"
 wait_for_speech_rest "the dialog opening"
 show_spoken "Space on the color box"
 
-# A key of a plane, said through the dialog's notification as $3, alone.
-plane_step() { key_step "$2" "$1" "^notification $3\.\$"; }
+# A key of a plane, said through the dialog's notification as $3, alone; with the color it made
+# ($4), which is said with it once the key is up (xdotool lets go of each key at once).
+plane_step() { key_step "$2" "$1" "^notification $3${4:+, $4}\.\$"; }
 
 # Home and End in the basic colors: the first and the last swatch, said as any other move. From
 # the first swatch on, the selection is pale pink: hue 0, saturation 255, lightness 223.
@@ -46,24 +47,31 @@ key_step Tab "Tab to the hue and saturation field" '^Hue and saturation slider 0
 key_step KP_Up "the current line in flat review" \
     '^Hue and saturation: hue 0, saturation 255 Lightness: 223$'
 key_step KP_Subtract "leaving flat review" '^Leaving flat review\.$'
-plane_step "Right in the field" Right 'Hue 1'
-plane_step "Up in the field, at the saturation's end" Up 'Saturation 255, maximum'
-plane_step "Left in the field" Left 'Hue 0, minimum'
-plane_step "Left in the field, at the hue's end" Left 'Hue 0, minimum'
-plane_step "Page Down in the field" Next 'Saturation 223'
-plane_step "Page Up in the field" Prior 'Saturation 255, maximum'
-plane_step "End in the field" End 'Hue 359, maximum'
-plane_step "Right in the field, at the hue's end" Right 'Hue 359, maximum'
-plane_step "Home in the field" Home 'Hue 0, minimum'
-plane_step "Shift+Right in the field" shift+Right 'Hue 10'
-plane_step "Shift+Down in the field" shift+Down 'Saturation 245'
+plane_step "Right in the field" Right 'Hue 1' 'FF C0 BF, pale pink'
+plane_step "Up in the field, at the saturation's end" Up 'Saturation 255, maximum' 'FF C0 BF, pale pink'
+plane_step "Left in the field" Left 'Hue 0, minimum' 'FF BF BF, pale pink'
+plane_step "Left in the field, at the hue's end" Left 'Hue 0, minimum' 'FF BF BF, pale pink'
+plane_step "Page Down in the field" Next 'Saturation 223' 'FB C3 C3, pale pink'
+plane_step "Page Up in the field" Prior 'Saturation 255, maximum' 'FF BF BF, pale pink'
+plane_step "End in the field" End 'Hue 359, maximum' 'FF BF C0, pale pink'
+plane_step "Right in the field, at the hue's end" Right 'Hue 359, maximum' 'FF BF C0, pale pink'
+plane_step "Home in the field" Home 'Hue 0, minimum' 'FF BF BF, pale pink'
+plane_step "Shift+Right in the field" shift+Right 'Hue 10' 'FF CA BF, pale pink'
+plane_step "Shift+Down in the field" shift+Down 'Saturation 245' 'FE CB C0, pale pink'
 
 # The lightness bar: Home and End, and a key at its end.
 key_step Tab "Tab to the lightness bar" '^Lightness slider 223\.$'
-plane_step "End in the lightness bar" End 'Lightness 255, maximum'
-plane_step "Up in the lightness bar, at its end" Up 'Lightness 255, maximum'
-plane_step "Home in the lightness bar" Home 'Lightness 0, minimum'
-plane_step "Page Up in the lightness bar" Prior 'Lightness 32'
+plane_step "End in the lightness bar" End 'Lightness 255, maximum' 'FF FF FF, white'
+plane_step "Up in the lightness bar, at its end" Up 'Lightness 255, maximum' 'FF FF FF, white'
+plane_step "Home in the lightness bar" Home 'Lightness 0, minimum' '00 00 00, black'
+plane_step "Page Up in the lightness bar" Prior 'Lightness 32' '3F 0C 01, maroon'
+
+# The preview in flat review, on the line above the Hue field's: its name and the color it shows
+# (it read "Selected color" alone).
+key_step Tab "Tab to Hue" '^Hue: 10 spin button\.$'
+key_step KP_Up "the Hue field's line in flat review" '^Hue: 10 Red: 63$'
+key_step KP_Home "the line above, the preview's, in flat review" '^Selected color 3F 0C 01, maroon$'
+key_step KP_Subtract "leaving flat review" '^Leaving flat review\.$'
 
 # Picking by keys over the block of one color: each arrow key is heard, the color and where the
 # pointer is, though the color stays the same.
