@@ -371,3 +371,27 @@ show_pattern() {
     read -r pattern_x pattern_y _ < <(window_geometry "$pattern")
 }
 pattern_shown() { pattern=$(xdotool search --onlyvisible --name '^pattern$' | head -n1) && [ -n "$pattern" ]; }
+
+# Starts `tessaro --pick ARGS...` with its output, error and status in $pick_log.out, .err and
+# .status; sets pick_pid. Through a pipe, as a script reads it: the pipe must close when the
+# program ends.
+picks=0
+start_pick() {
+    picks=$((picks + 1))
+    pick_log="$logs/pick-$picks"
+    rm -f "$pick_log.pid"
+    (
+        status=0
+        "$TESSARO" --pick "$@" 2>"$pick_log.err" &
+        echo $! >"$pick_log.pid"
+        wait $! || status=$?
+        echo "$status" >"$pick_log.status"
+    ) | cat >"$pick_log.out" &
+    pick_pid=$!
+    wait_until "tessaro --pick $* to start" test -s "$pick_log.pid"
+    program=$(process_identity "$(cat "$pick_log.pid")")
+}
+# A pick still waiting when the test fails would hold the grab, and the test's output open: a
+# test that picks has end_pick run on exit.
+program=""
+end_pick() { [ -z "$program" ] || signal_process "$program"; }

@@ -11,28 +11,12 @@ start_screen_reader
 # A block of one color, #123456, from x 64 of the pattern on; #00FF7F from x 264 on.
 show_pattern
 
-# Starts `tessaro --pick ARGS...` with the pointer at the pattern's (x, y): pick_at X Y ARGS...;
-# its output, error and status in $pick_log.*, through a pipe as a script reads it.
-picks=0 program=""
+# Starts `tessaro --pick ARGS...` with the pointer at the pattern's (x, y): pick_at X Y ARGS...
 pick_at() {
-    local x=$1 y=$2
+    move_pointer $((pattern_x + $1)) $((pattern_y + $2))
     shift 2
-    move_pointer $((pattern_x + x)) $((pattern_y + y))
-    picks=$((picks + 1))
-    pick_log="$logs/pick-$picks"
-    (
-        status=0
-        "$TESSARO" --pick "$@" 2>"$pick_log.err" &
-        echo $! >"$pick_log.pid"
-        wait $! || status=$?
-        echo "$status" >"$pick_log.status"
-    ) | cat >"$pick_log.out" &
-    pick_pid=$!
-    wait_until "tessaro --pick $* to start" test -s "$pick_log.pid"
-    program=$(process_identity "$(cat "$pick_log.pid")")
+    start_pick "$@"
 }
-# A pick still waiting when the test fails would hold the grab.
-end_pick() { [ -z "$program" ] || signal_process "$program"; }
 on_exit end_pick
 
 # Waits for the pick to end with status $1, having printed $2 (or nothing) and nothing of its

@@ -31,27 +31,6 @@ process_running() {
     return 1
 }
 
-# Starts `tessaro --pick ARGS...` with its output in $work/out and $work/err; sets pick_pid.
-# Through a pipe, as a script reads it: the pipe must close when the program ends.
-picks=0
-start_pick() {
-    picks=$((picks + 1))
-    pick_log="$logs/pick-$picks"
-    rm -f "$pick_log.pid"
-    (
-        status=0
-        "$TESSARO" --pick "$@" 2>"$pick_log.err" &
-        echo $! >"$pick_log.pid"
-        wait $! || status=$?
-        echo "$status" >"$pick_log.status"
-    ) | cat >"$pick_log.out" &
-    pick_pid=$!
-    wait_until "tessaro --pick $* to start" test -s "$pick_log.pid"
-    program=$(process_identity "$(cat "$pick_log.pid")")
-}
-# A pick still waiting when the test fails would hold the grab, and the test's output open.
-program=""
-end_pick() { [ -z "$program" ] || signal_process "$program"; }
 on_exit end_pick
 # Whether the magnifier's window is on the screen, as a person sees it come: mapped and within
 # the screen's bounds (the program may map it elsewhere first). Sets pick_window to its id.

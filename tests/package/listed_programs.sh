@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Every program that the scripts, the end-to-end tests and the CTest commands run comes from a
-# package that a fresh machine gets: one listed in scripts/packages.txt, a direct dependency of
-# a listed one, or one every Debian system has. Each script names what it runs in its require
-# line (scripts/require.sh; require(...) in Python); scripts/programs.txt says which package
-# holds each program, and a program it does not know fails as loudly as an unlisted package. As
-# a cross-check, a program that programs.txt knows, written as a command outside quotes in a
-# script that does not require it, fails too; one that programs.txt does not know, or that is
-# run from inside quotes, is not seen there.
+# Every program that the scripts, the benchmarks, the end-to-end tests and the CTest commands run
+# comes from a package that a fresh machine gets: one listed in scripts/packages.txt, a direct
+# dependency of a listed one, or one every Debian system has. Each script names what it runs in its
+# require line (scripts/require.sh; require(...) in Python); scripts/programs.txt says which package
+# holds each program, and a program it does not know fails as loudly as an unlisted package. As a
+# cross-check, a program that programs.txt knows, written as a command outside quotes in a script
+# that does not require it, fails too; one that programs.txt does not know, or that is run from
+# inside quotes, is not seen there.
 #
 # The rule for what every Debian system has: a package that dpkg marks Essential: yes or
 # Priority: required. That is what debootstrap's smallest system (minbase) and Debian's container
@@ -23,7 +23,7 @@ source "$repo/scripts/require.sh"
 require ctest
 
 cd "$repo"
-mapfile -t files < <(ls .ci/run scripts/* tests/*.sh tests/e2e/*.sh tests/e2e/*.py tests/package/*.sh tests/lint/*.sh \
+mapfile -t files < <(ls .ci/run scripts/* bench/*.sh tests/*.sh tests/e2e/*.sh tests/e2e/*.py tests/package/*.sh tests/lint/*.sh \
     tests/fuzz/*.sh | grep -v '\.txt$')
 
 # A file's code, line for line, with what reads as no command blanked: comments, and in shell
