@@ -2,16 +2,18 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <memory>
 
 ActivationKeys& ActivationKeys::instance() {
-    static ActivationKeys* keys = [] {
-        auto* made = new ActivationKeys;
-        made->setParent(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(made);
-        return made;
-    }();
+    // Made anew for an application made after the one it belonged to.
+    static QPointer<ActivationKeys> keys;
+    if (!keys) {
+        keys = new ActivationKeys;
+        keys->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(keys);
+    }
     return *keys;
 }
 
