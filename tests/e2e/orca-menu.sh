@@ -24,7 +24,10 @@ expect_menus() { wait_until "$1 of the program's menus on the screen ($2)" menus
 serve_selection clipboard 336699
 start_app_heard
 xdotool windowactivate --sync "$wid"
-xdotool key --delay 30 End
+# The caret at the start, where the keys of flat review below move nothing: Qt's bridge hands
+# the program the keys Orca took whenever Orca answers late, and a caret moved by KP_Home had
+# Orca start its review over from the field's line.
+key_step Home "Home in the field" '^F$'
 
 # A digit typed into the full field is refused: why is said once, not at every key refused
 # (the keys' echo aside, the second says nothing).

@@ -43,9 +43,12 @@ key_step ctrl+Home "Ctrl+Home in the basic colors" '^FF BF BF, pale pink\.$' '^1
 key_step Tab "Tab to the custom colors" '^Custom colors:$' '^List with 16 items\.$' '^Empty\.$' '^1 of 16\.$'
 key_step Tab "Tab to the hue and saturation field" '^Hue and saturation slider 0\.$' \
     '^Saturation 255\.$'
-# A review of the screen reads the planes' line with their names and values.
+# A review of the screen reads the planes' line with their names and values. Where Orca answers
+# late, Qt's bridge hands the program the key Orca took as well: Up, at the saturation's end
+# here, moves nothing and says so.
 key_step KP_Up "the current line in flat review" \
-    '^Hue and saturation: hue 0, saturation 255 Lightness: 223$'
+    '^Hue and saturation: hue 0, saturation 255 Lightness: 223$' \
+    '?^notification Saturation 255, maximum, FF BF BF, pale pink\.?$'
 key_step KP_Subtract "leaving flat review" '^Leaving flat review\.$'
 plane_step "Right in the field" Right 'Hue 1' 'FF C0 BF, pale pink'
 plane_step "Up in the field, at the saturation's end" Up 'Saturation 255, maximum' 'FF C0 BF, pale pink'
