@@ -58,6 +58,22 @@ plane_step "Page Down in the field" Next 'Saturation 223' 'FB C3 C3, pale pink'
 plane_step "Page Up in the field" Prior 'Saturation 255, maximum' 'FF BF BF, pale pink'
 plane_step "End in the field" End 'Hue 359, maximum' 'FF BF C0, pale pink'
 plane_step "Right in the field, at the hue's end" Right 'Hue 359, maximum' 'FF BF C0, pale pink'
+# The preview in flat review, on the line above the Hue field's: its name and the color it shows
+# (it read "Selected color" alone). Where Orca answers late, Qt's bridge hands the program the
+# keys Orca took as well; here they move nothing: the hue is at its end, and Home has put the
+# caret at the start already.
+key_step Tab "Tab to the lightness bar, for the preview" '^Lightness slider 223\.$'
+key_step Tab "Tab to Hue" '^Hue: 359 spin button\.$'
+speech_mark
+xdotool key Home
+wait_for_speech_rest "Home in Hue"
+speech_matches || { show_spoken "Home in Hue" >&2; fail "Orca said something for Home in Hue"; }
+key_step KP_Up "the Hue field's line in flat review" '^Hue: 359 Red: 255$'
+key_step KP_Home "the line above, the preview's, in flat review" '^Selected color FF BF C0, pale pink$'
+key_step KP_Subtract "leaving flat review" '^Leaving flat review\.$'
+key_step shift+Tab "Shift+Tab back to the lightness bar" '^Lightness slider 223\.$'
+key_step shift+Tab "Shift+Tab back to the hue and saturation field" \
+    '^Hue and saturation slider 359\.$' '^Saturation 255\.$'
 plane_step "Home in the field" Home 'Hue 0, minimum' 'FF BF BF, pale pink'
 plane_step "Shift+Right in the field" shift+Right 'Hue 10' 'FF CA BF, pale pink'
 plane_step "Shift+Down in the field" shift+Down 'Saturation 245' 'FE CB C0, pale pink'
@@ -68,13 +84,6 @@ plane_step "End in the lightness bar" End 'Lightness 255, maximum' 'FF FF FF, wh
 plane_step "Up in the lightness bar, at its end" Up 'Lightness 255, maximum' 'FF FF FF, white'
 plane_step "Home in the lightness bar" Home 'Lightness 0, minimum' '00 00 00, black'
 plane_step "Page Up in the lightness bar" Prior 'Lightness 32' '3F 0C 01, maroon'
-
-# The preview in flat review, on the line above the Hue field's: its name and the color it shows
-# (it read "Selected color" alone).
-key_step Tab "Tab to Hue" '^Hue: 10 spin button\.$'
-key_step KP_Up "the Hue field's line in flat review" '^Hue: 10 Red: 63$'
-key_step KP_Home "the line above, the preview's, in flat review" '^Selected color 3F 0C 01, maroon$'
-key_step KP_Subtract "leaving flat review" '^Leaving flat review\.$'
 
 # Picking by keys over the block of one color: each arrow key is heard, the color and where the
 # pointer is, though the color stays the same.
