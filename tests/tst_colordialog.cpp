@@ -67,6 +67,15 @@ QWidget* notification(QWidget& dialog) {
     return dialog.findChild<QWidget*>(QStringLiteral("announcement"));
 }
 
+// Gives the keyboard focus to one of the dialog's planes: the lightness bar, or the hue and
+// saturation field.
+QWidget* focusPlane(QWidget& dialog, bool lightness) {
+    QWidget* plane = lightness ? static_cast<QWidget*>(dialog.findChild<LightnessBar*>())
+                               : dialog.findChild<SpectrumField*>();
+    plane->setFocus();
+    return plane;
+}
+
 // What a screen reader takes for the window of a notification: the nearest of its ancestors
 // that is a window, a dialog or an alert. Orca says a dialog's name and role before each
 // notification it finds in one ("Color dialog"), and nothing before one in a window.
@@ -813,9 +822,7 @@ void tst_colordialog::planesSayEveryKey() {
     ColorPickerDialog dialog({RGB(0, 0, 255), {}}, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QWidget* plane = lightness ? static_cast<QWidget*>(dialog.findChild<LightnessBar*>())
-                               : dialog.findChild<SpectrumField*>();
-    plane->setFocus();
+    QWidget* plane = focusPlane(dialog, lightness);
     told().clear();
     ShowCounter shows;
     for (qsizetype i = 0; i < keys.size(); ++i) {
@@ -873,9 +880,7 @@ void tst_colordialog::planesSayTheColorOnceTheKeyIsUp() {
     ColorPickerDialog dialog({RGB(0, 0, 255), {}}, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QWidget* plane = lightness ? static_cast<QWidget*>(dialog.findChild<LightnessBar*>())
-                               : dialog.findChild<SpectrumField*>();
-    plane->setFocus();
+    QWidget* plane = focusPlane(dialog, lightness);
     ShowCounter shows;
     const auto send = [&](QEvent::Type type, bool repeat) {
         QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);

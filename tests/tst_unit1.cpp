@@ -286,19 +286,30 @@ namespace {
 // Each player's clock starts far past the last one's, so no row sees another's keys.
 class KeySteps {
 public:
-    KeySteps() : m_start(freshKeyClock()) {
+    // The control under test, and the field that "field" gives the focus to.
+    KeySteps(QWidget* control, QWidget* field)
+        : m_control(control), m_field(field), m_start(freshKeyClock()) {
         ActivationKeys::instance().setClock([this] { return m_start + m_now; });
     }
     ~KeySteps() { freshKeyClock(); }
     KeySteps(const KeySteps&) = delete;
     KeySteps& operator=(const KeySteps&) = delete;
 
-    // Plays one step; false, with why in error, where the step cannot be read.
-    bool play(const QString& text, QWidget* control, QWidget* field, QString& error) {
+    // Plays the steps in order; false, with why in error(), at the first that cannot be read.
+    bool play(const QStringList& steps) {
+        for (const QString& step : steps)
+            if (!playOne(step))
+                return false;
+        return true;
+    }
+    QString error() const { return m_error; }
+
+private:
+    bool playOne(const QString& text) {
         if (text == QLatin1String("field") || text == QLatin1String("back")) {
-            QWidget* to = text == QLatin1String("field") ? field : control;
+            QWidget* to = text == QLatin1String("field") ? m_field : m_control;
             to->setFocus(Qt::TabFocusReason);
-            error = QStringLiteral("the focus did not move to ") + to->objectName();
+            m_error = QStringLiteral("the focus did not move to ") + to->objectName();
             return QApplication::focusWidget() == to;
         }
         if (text == QLatin1String("inactive") || text == QLatin1String("active")) {
@@ -314,7 +325,7 @@ public:
             {QStringLiteral("A"), {Qt::Key_A, QStringLiteral("a")}}};
         static const QRegularExpression step(QStringLiteral("^([+-])(\\w+)@(\\d+)(/0)?(\\*?)$"));
         const QRegularExpressionMatch m = step.match(text);
-        error = QStringLiteral("unreadable step ") + text;
+        m_error = QStringLiteral("unreadable step ") + text;
         if (!m.hasMatch() || !keys.contains(m.captured(2)))
             return false;
         const auto [key, typed] = keys.value(m.captured(2));
@@ -331,7 +342,9 @@ public:
         return true;
     }
 
-private:
+    QWidget* m_control;
+    QWidget* m_field;
+    QString m_error;
     qint64 m_start = 0;
     qint64 m_now = 0;
 };
@@ -426,10 +439,8 @@ void tst_unit1::heldKeyActsOncePerPress() {
     target->setFocus(Qt::TabFocusReason);
 
     Activations activations(form);
-    KeySteps player;
-    QString error;
-    for (const QString& step : steps)
-        QVERIFY2(player.play(step, target, form.Edit1, error), qPrintable(error));
+    KeySteps player(target, form.Edit1);
+    QVERIFY2(player.play(steps), qPrintable(player.error()));
     QCOMPARE(target == form.PaintBox1 ? activations.dialogs : int(activations.links.opened.size()),
              acts);
 }
@@ -473,16 +484,12 @@ void tst_unit1::heldKeyGoesNoFurtherThanTheControl() {
     target->setFocus(Qt::TabFocusReason);
 
     Activations activations(form);
-    KeySteps player;
-    QString error;
-    QVERIFY2(player.play(held.first(), target, form.Edit1, error), qPrintable(error));
-    QVERIFY2(player.play(QStringLiteral("field"), target, form.Edit1, error), qPrintable(error));
+    KeySteps player(target, form.Edit1);
+    QVERIFY2(player.play({held.first(), QStringLiteral("field")}), qPrintable(player.error()));
     KeyRecorder reached(form.Edit1);
-    for (const QString& step : held.mid(1))
-        QVERIFY2(player.play(step, target, form.Edit1, error), qPrintable(error));
+    QVERIFY2(player.play(held.mid(1)), qPrintable(player.error()));
     QCOMPARE(reached.keys, QStringList());
-    for (const QString& step : after)
-        QVERIFY2(player.play(step, target, form.Edit1, error), qPrintable(error));
+    QVERIFY2(player.play(after), qPrintable(player.error()));
     QCOMPARE(reached.keys.size(), 2);
     QCOMPARE(activations.dialogs + int(activations.links.opened.size()), 1);
 }
