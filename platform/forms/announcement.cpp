@@ -65,9 +65,11 @@ QAccessibleInterface* notificationAccessible(const QString&, QObject* object) {
     return nullptr;
 }
 
+// A window's notification, once it has one. Found by name and type: a class without a
+// meta-object of its own is any QWidget to findChild.
 Notification* notificationOf(QWidget* window) {
-    QWidget* holder =
-        window->findChild<QWidget*>(QStringLiteral("announcements"), Qt::FindDirectChildrenOnly);
+    auto* holder = dynamic_cast<NotificationHolder*>(
+        window->findChild<QWidget*>(QStringLiteral("announcements"), Qt::FindDirectChildrenOnly));
     return holder ? static_cast<Notification*>(holder->findChild<QWidget*>(
                         QStringLiteral("announcement"), Qt::FindDirectChildrenOnly))
                   : nullptr;
@@ -84,22 +86,18 @@ void announce(QWidget* inWindow, const QString& message) {
     QWidget* window = inWindow->window();
     if (!window->isVisible())
         return;
-    // Found by name and type: a class without a meta-object of its own is any QWidget to findChild.
-    auto* holder = dynamic_cast<NotificationHolder*>(
-        window->findChild<QWidget*>(QStringLiteral("announcements"), Qt::FindDirectChildrenOnly));
-    if (!holder) {
+    Notification* notification = notificationOf(window);
+    if (!notification) {
         static const bool installed = [] {
             QAccessible::installFactory(notificationAccessible);
             return true;
         }();
         (void)installed;
-        holder = new NotificationHolder(window);
+        auto* holder = new NotificationHolder(window);
         holder->show();
         // Made after the holder shows, so that it first shows with its message.
-        new Notification(holder);
+        notification = new Notification(holder);
     }
-    auto* notification = static_cast<Notification*>(
-        holder->findChild<QWidget*>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly));
     notification->read = nullptr;
     notification->saying = true;
     notification->hide();
