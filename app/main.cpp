@@ -5,6 +5,7 @@
 #include "displayserver.h"
 #include "lastingclipboard.h"
 #include "pickcommand.h"
+#include "standardstreams.h"
 #include "translations.h"
 
 #include <QCoreApplication>
@@ -25,20 +26,22 @@ template <class Answer> auto inUserLanguage(int& argc, char* argv[], Answer answ
 } // namespace
 
 int main(int argc, char* argv[]) {
+    occupyClosedStandardStreams();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    CommandLine command = parseCommandLine(arguments);
+    const CommandLine command = parseCommandLine(arguments);
     // Help, the version and errors, Qt's texts and the program's, read again to be said in the
     // user's language.
-    if (command.action == CommandLine::Action::Print || command.action == CommandLine::Action::Fail)
-        command = inUserLanguage(argc, argv, [&] { return parseCommandLine(arguments); });
     switch (command.action) {
     case CommandLine::Action::Print:
-        std::fputs(command.text.toLocal8Bit().constData(), stdout);
-        return 0;
+        return inUserLanguage(
+            argc, argv, [&] { return printOutput(parseCommandLine(arguments).text) ? 0 : 1; });
     case CommandLine::Action::Fail:
-        std::fprintf(stderr, "%s\n", command.text.toLocal8Bit().constData());
+        inUserLanguage(argc, argv, [&] {
+            writeText(stderr, parseCommandLine(arguments).text + QLatin1Char('\n'));
+            return 0;
+        });
         return 2;
     case CommandLine::Action::Pick:
         if (command.copy)

@@ -5,6 +5,7 @@
 #include "lastingclipboard.h"
 #include "qtcolor.h"
 #include "screenpickwindow.h"
+#include "standardstreams.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -23,8 +24,7 @@ struct PickCommandText {
 };
 
 void printLine(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().append('\n').constData(), stream);
-    std::fflush(stream);
+    writeText(stream, text + QLatin1Char('\n'));
 }
 
 } // namespace
@@ -59,7 +59,8 @@ std::pair<int, QString> handOn(const Notation& notation, const CommandLine& comm
         if (!problem.isEmpty())
             printLine(stderr, QStringLiteral("tessaro: %1").arg(problem));
     }
-    printLine(stdout, text);
+    if (!printOutput(text + QLatin1Char('\n')))
+        return {1, PickCommandText::tr("The color could not be printed")};
     return {problem.isEmpty() ? 0 : 1, pickOutcome(picked, command.copy, failure, problem)};
 }
 

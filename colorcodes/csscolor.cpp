@@ -112,8 +112,9 @@ std::optional<double> numberOrPercentage(const Token* t, double hundredPercent, 
     return std::nullopt;
 }
 
-// A <hue> (a number of degrees or an angle) or none, in degrees. One too large for a double, as
-// written or once in degrees, is 0, as CSS takes an infinite hue.
+// A <hue> (a number of degrees or an angle) or none, in degrees from 0 to 360: the turns taken
+// off before any trigonometry, which loses a huge angle's remainder and overflows past 5.7e307.
+// One too large for a double, as written or once in degrees, is 0, as CSS takes an infinite hue.
 std::optional<double> hue(const Token* t, bool commas) {
     double degrees = 0;
     if (t->kind == Kind::Number) {
@@ -134,7 +135,10 @@ std::optional<double> hue(const Token* t, bool commas) {
     } else {
         return std::nullopt;
     }
-    return std::isfinite(degrees) ? degrees : 0.0;
+    if (!std::isfinite(degrees))
+        return 0.0;
+    const double turned = std::fmod(degrees, 360.0);
+    return turned < 0 ? turned + 360 : turned;
 }
 
 // <alpha-value> or none (not in the comma syntax), clamped to 0-1; 1 when not given.

@@ -66,6 +66,8 @@ private slots:
     void pastedTextReadsOneCssColor();
     void cssNotations_data();
     void cssNotations();
+    void huesTurnAround_data();
+    void huesTurnAround();
     void webPlatformParsingCases_data();
     void webPlatformParsingCases();
     void copiedNotations_data();
@@ -595,6 +597,35 @@ void tst_misc::cssNotations() {
     QFETCH(QString, code);
     QFETCH(double, alpha);
     expectReading(text, code, alpha);
+}
+
+// A hue is an angle: however many turns it is written as, it reads as the hue it comes round to,
+// in every notation with one (1e20 degrees is 280 of them, 1e308 is 296, -1e20 is 80).
+void tst_misc::huesTurnAround_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sameAs");
+
+    const struct {
+        const char* turns;
+        const char* degrees;
+    } hues[] = {{"1e20", "280"}, {"1e308", "296"}, {"-1e20", "80"}, {"-80", "280"},
+                {"1e20deg", "280deg"}, {"1e15turn", "0"}};
+    for (const auto& hue : hues) {
+        for (const char* form : {"oklch(0.5 0.1 %1)", "lch(50 30 %1)", "hsl(%1 50% 50%)",
+                                 "hwb(%1 20% 30%)"}) {
+            const QString text = QString::fromLatin1(form).arg(QLatin1String(hue.turns));
+            QTest::addRow("%s", qPrintable(text))
+                << text << QString::fromLatin1(form).arg(QLatin1String(hue.degrees));
+        }
+    }
+}
+
+void tst_misc::huesTurnAround() {
+    QFETCH(QString, text);
+    QFETCH(QString, sameAs);
+    const std::optional<CssColor> expected = ReadCssColor(sameAs.toStdU32String());
+    QVERIFY(expected);
+    expectReading(text, QString::fromStdU32String(ColorToHtml(expected->color)), 1.0);
 }
 
 // The parsing tests of web-platform-tests (css/css-color/parsing: color-valid-*.html,

@@ -32,6 +32,8 @@ private slots:
     void program();
     void noDisplay_data();
     void noDisplay();
+    void standardStreams_data();
+    void standardStreams();
     void pickThroughAPortal_data();
     void pickThroughAPortal();
 
@@ -295,6 +297,68 @@ void tst_pickcommand::noDisplay() {
              qPrintable(QStringLiteral("status %1; stderr: %2").arg(ran.status).arg(ran.err)));
     QCOMPARE(ran.err, err);
     QCOMPARE(ran.out, QString());
+}
+
+void tst_pickcommand::standardStreams_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("redirections"); // as the shell that starts the program writes them
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err"); // all of stderr
+
+    const QString version = QStringLiteral("tessaro " TESSARO_VERSION "\n");
+    const QString closed =
+        QStringLiteral("tessaro: cannot write the output: Bad file descriptor\n");
+    const QString full =
+        QStringLiteral("tessaro: cannot write the output: No space left on device\n");
+    for (const char* option : {"--version", "--help"}) {
+        QTest::addRow("%s, stdout closed", option)
+            << QStringList{option} << ">&-" << 1 << "" << closed;
+        QTest::addRow("%s, stdout full", option)
+            << QStringList{option} << ">/dev/full" << 1 << "" << full;
+        QTest::addRow("%s, stdout and stderr closed", option)
+            << QStringList{option} << ">&- 2>&-" << 1 << ""
+            << "";
+    }
+    QTest::newRow("--version, stdin closed")
+        << QStringList{"--version"} << "<&-" << 0 << version << "";
+    QTest::newRow("--version, stderr closed")
+        << QStringList{"--version"} << "2>&-" << 0 << version << "";
+    QTest::newRow("an unknown option, stderr closed") << QStringList{"--bogus"} << "2>&-" << 2 << ""
+                                                      << "";
+    QTest::newRow("an unknown option, stderr full")
+        << QStringList{"--bogus"} << "2>/dev/full" << 2 << ""
+        << "";
+}
+
+// Printing what was asked for counts only where it was written: a closed or full stdout ends
+// with status 1 and a line saying so, never with 0 and nothing printed.
+void tst_pickcommand::standardStreams() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, redirections);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral("/bin/sh"),
+                  QStringList{"-c", QStringLiteral("exec \"$0\" \"$@\" %1").arg(redirections),
+                              QStringLiteral(TESSARO_BINARY)}
+                      << arguments);
+    QVERIFY2(program.waitForFinished(30000), "the program did not end within 30 s");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QString told = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(program.exitCode() == status,
+             qPrintable(QStringLiteral("status %1; stderr: %2").arg(program.exitCode()).arg(told)));
+    const QString printed = QString::fromLocal8Bit(program.readAllStandardOutput());
+    if (out.isEmpty())
+        QCOMPARE(printed, QString());
+    else
+        QVERIFY2(printed.startsWith(out), qPrintable(printed));
+    QCOMPARE(told, err);
 }
 
 void tst_pickcommand::run(const QStringList& arguments, const QProcessEnvironment& environment,

@@ -524,6 +524,10 @@
         <source>Copied %1</source>
         <translation>In die Zwischenablage kopiert: %1</translation>
     </message>
+    <message>
+        <source>The color could not be printed</source>
+        <translation>Die Farbe konnte nicht ausgegeben werden</translation>
+    </message>
 </context>
 <context>
     <name>PlaneKeySpeech</name>
@@ -599,6 +603,13 @@
     <message>
         <source>%1, maximum</source>
         <translation>%1, Maximum</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>

@@ -524,6 +524,10 @@
         <source>Copied %1</source>
         <translation>Copiado al portapapeles: %1</translation>
     </message>
+    <message>
+        <source>The color could not be printed</source>
+        <translation>No se pudo imprimir el color</translation>
+    </message>
 </context>
 <context>
     <name>PlaneKeySpeech</name>
@@ -599,6 +603,13 @@
     <message>
         <source>%1, maximum</source>
         <translation>%1, máximo</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>no se puede escribir la salida: %1</translation>
     </message>
 </context>
 <context>

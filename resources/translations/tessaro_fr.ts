@@ -524,6 +524,10 @@
         <source>Copied %1</source>
         <translation>Copiée dans le presse-papiers&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The color could not be printed</source>
+        <translation>La couleur n&apos;a pas pu être écrite</translation>
+    </message>
 </context>
 <context>
     <name>PlaneKeySpeech</name>
@@ -599,6 +603,13 @@
     <message>
         <source>%1, maximum</source>
         <translation>%1, maximum</translation>
+    </message>
+</context>
+<context>
+    <name>StandardStreams</name>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>impossible d&apos;écrire la sortie&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -374,7 +374,7 @@ pattern_shown() { pattern=$(xdotool search --onlyvisible --name '^pattern$' | he
 
 # Starts `tessaro --pick ARGS...` with its output, error and status in $pick_log.out, .err and
 # .status; sets pick_pid. Through a pipe, as a script reads it: the pipe must close when the
-# program ends.
+# program ends. pick_streams="stdout closed", "stdout full" or "stderr closed" starts it so.
 picks=0
 start_pick() {
     picks=$((picks + 1))
@@ -382,7 +382,12 @@ start_pick() {
     rm -f "$pick_log.pid"
     (
         status=0
-        "$TESSARO" --pick "$@" 2>"$pick_log.err" &
+        case ${pick_streams:-} in
+            "stdout closed") "$TESSARO" --pick "$@" 2>"$pick_log.err" >&- & ;;
+            "stdout full") "$TESSARO" --pick "$@" 2>"$pick_log.err" >/dev/full & ;;
+            "stderr closed") "$TESSARO" --pick "$@" 2>&- & ;;
+            *) "$TESSARO" --pick "$@" 2>"$pick_log.err" & ;;
+        esac
         echo $! >"$pick_log.pid"
         wait $! || status=$?
         echo "$status" >"$pick_log.status"

@@ -135,9 +135,29 @@ wait "$pick_pid" || true
 [ "$(cat "$pick_log.status")" = 1 ] && [ ! -s "$pick_log.out" ] &&
     [ "$(cat "$pick_log.err")" = "tessaro: another program holds the pointer or the keyboard" ] ||
     fail "a pick while another held the pointer: status $(cat "$pick_log.status"), printed '$(cat "$pick_log.out")', stderr: $(cat "$pick_log.err")"
+# The same with stderr closed: the line goes nowhere, and the pick still ends with status 1.
+# (Were descriptor 2 left closed, the display's connection would take it, the line would go into
+# the X protocol stream, and the program would hang.)
+pick_streams="stderr closed" start_pick
+wait_until "a pick with stderr closed, while another held the pointer, to end" test -s "$pick_log.status"
+wait "$pick_pid" || true
+[ "$(cat "$pick_log.status")" = 1 ] && [ ! -s "$pick_log.out" ] ||
+    fail "a pick with stderr closed while another held the pointer: status $(cat "$pick_log.status"), printed '$(cat "$pick_log.out")'"
 pick_pid=$holder_pid pick_log=$holder_log
 xdotool key Escape
 expect_pick 1 "" "after Escape, the first pick once the second had given up"
+
+# A color that cannot be printed, on a closed or full stdout, is no success: one line on stderr
+# says why, and the status is 1.
+for streams in "stdout closed" "stdout full"; do
+    pick_streams=$streams pick_over 40 40
+    xdotool key Return
+    wait_until "a pick with $streams to end after Enter" test -s "$pick_log.status"
+    wait "$pick_pid" || true
+    [ "$(cat "$pick_log.status")" = 1 ] && [ "$(wc -l <"$pick_log.err")" = 1 ] &&
+        grep -q '^tessaro: cannot write the output: ' "$pick_log.err" ||
+        fail "a pick with $streams: status $(cat "$pick_log.status"), stderr: $(cat "$pick_log.err")"
+done
 
 # Exact picks at one-pixel detail, by a left click, with the code printed.
 exact=0

@@ -48,7 +48,11 @@ public:
                                              "hsl(%1, %2%, %3%)",
                                              "hsla(%1deg %2% %3% / 0.5)",
                                              " rgb(%1%, %2%, %3%) ",
-                                             "rgb(%1,%2)"};
+                                             "rgb(%1,%2)",
+                                             "oklch(%1% %2 %3)",
+                                             "lch(%1 %2 %3deg / %1%)",
+                                             "lab(%1 %2 %3)",
+                                             "color(display-p3 %1 %2 %3)"};
         const int form = byte() % std::size(kForms);
         if (byte() % 4 == 0) {
             const auto& names = CssNamedColors();
@@ -59,6 +63,23 @@ public:
             return form < 2 ? QString::number(byte() % 16, 16) : QString::number(int(byte()) - 20);
         };
         return QString::fromLatin1(kForms[form]).arg(number(form), number(form), number(form));
+    }
+
+    // The text made long cheaply: a run of white space, comments, zeros or digits, up to 65,536
+    // times over, before, after or inside it, where the reader's loops over a long paste live.
+    QString longText(const QString& text) {
+        static const char* const kRuns[] = {" ", "\t\n", "/**/", "0", "9", "#", "\u00A0", "e"};
+        const QString run = QString::fromUtf8(kRuns[byte() % std::size(kRuns)]);
+        const QString padding = run.repeated(qsizetype(1) << (byte() % 17));
+        const qsizetype at = byte() % (text.size() + 1);
+        switch (byte() % 3) {
+        case 0:
+            return padding + text;
+        case 1:
+            return text + padding;
+        default:
+            return text.left(at) + padding + text.mid(at);
+        }
     }
 
 private:
@@ -164,12 +185,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 onlyTyped = false;
             break;
         }
-        case 2: // a paste of arbitrary text, or of a CSS color, from the context menu
-            QGuiApplication::clipboard()->setText(input.byte() & 1 ? input.cssText()
-                                                                   : input.text());
+        case 2: { // a paste of arbitrary text, or of a CSS color, short or long, from the menu
+            const std::uint8_t kind = input.byte();
+            const QString text = kind & 1 ? input.cssText() : input.text();
+            QGuiApplication::clipboard()->setText(kind & 2 ? input.longText(text) : text);
             triggerMenu("edit-paste");
             onlyTyped = false;
             break;
+        }
         case 3: {
             QMimeData mime;
             mime.setText(input.text());

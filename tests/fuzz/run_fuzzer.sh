@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for a bounded time, from the kept seeds, into a corpus of its own that
 # is thrown away afterwards: run_fuzzer.sh TARGET SECONDS SEEDS
-# Ends with one line saying how many inputs ran, from libFuzzer's final statistics, e.g.
-#   fuzz_window: 12345 inputs in 60 s (205 a second)
+# Ends with one line saying how many inputs ran, from libFuzzer's final statistics, and the
+# longest input it made (the seeds' length lets it make long ones from the start), e.g.
+#   fuzz_window: 12345 inputs in 60 s (205 a second); longest new input 2048 bytes
 # (also kept in TEST_LOGS/executions when the test has a folder), and exits as the target did:
 # non-zero on a crash, a failed check or a leak.
 corpus=$(mktemp -d)
@@ -18,6 +19,7 @@ awk -v name="$(basename "$1")" -v status="$status" '
     /^stat::number_of_executed_units:/ { runs = $2 }
     /^stat::average_exec_per_sec:/ { rate = $2 }
     /libFuzzer disabled leak detection after every mutation/ { unchecked = 1 }
+    /NEW .* L: [0-9]+\// { split($0, at, " L: "); split(at[2], size, "/"); if (size[1] + 0 > longest) longest = size[1] + 0 }
     END {
         if (runs == "")
             line = name ": no final statistics"
@@ -25,6 +27,8 @@ awk -v name="$(basename "$1")" -v status="$status" '
             line = name ": " runs " inputs (" rate " a second), then it failed"
         else
             line = name ": " runs " inputs in " seconds " s (" rate " a second)"
+        if (longest)
+            line = line "; longest new input " longest " bytes"
         if (unchecked)
             line = line "; leaks looked for at exit only, not after each input"
         if (status != 0)
