@@ -61,10 +61,11 @@ void warnDamaged(const QString& file) {
     if (warned.contains(file))
         return;
     warned.insert(file);
-    const QString line =
-        Translations::tr("%1: the translation catalog %2 is damaged; its texts stay in English")
-            .arg(QCoreApplication::applicationName(), QDir::toNativeSeparators(file));
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    const QString said =
+        Translations::tr("the translation catalog %1 is damaged; its texts stay in English")
+            .arg(QDir::toNativeSeparators(file));
+    std::fprintf(stderr, "%s: %s\n", QCoreApplication::applicationName().toLocal8Bit().constData(),
+                 said.toLocal8Bit().constData());
 }
 
 } // namespace
@@ -120,7 +121,8 @@ Translations::Translations(const QString& name, const QString& folder, const QLo
     // where Qt lacks the language.
     if (locale == QLocale::system() && posixMessages())
         return;
-    const QString catalogs = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(folder);
+    const QString catalogs =
+        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(folder));
     const QString qtCatalogs = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const QString qtName = QStringLiteral("qtbase");
     bool qtChosen = false; // Qt's texts found for a language the program lacks
