@@ -279,12 +279,13 @@ std::optional<Sections> wellFormedSections(QByteArrayView data) {
 // way down to find one that names its way back.
 class DependencyWalk {
 public:
-    explicit DependencyWalk(QString folder) : m_folder(std::move(folder)) {}
+    DependencyWalk(QString folder, QString top)
+        : m_folder(std::move(folder)), m_top(std::move(top)) {}
 
     // The file at fault below file (whose data is given), or empty.
     QString fault(const QString& file, QByteArrayView data) {
         if (++m_loaded > CatalogCheck::kMostLoaded)
-            return file;
+            return m_top;
         const std::optional<QStringList> names = CatalogCheck::dependencies(data);
         if (!names)
             return file;
@@ -316,6 +317,7 @@ private:
     }
 
     QString m_folder;
+    QString m_top;
     int m_loaded = 0;
     std::vector<QString> m_down;
     QHash<QString, std::optional<QByteArray>> m_read;
@@ -367,7 +369,7 @@ std::optional<QByteArray> readCatalog(const QString& file) {
 }
 
 QString fault(const QString& file, QByteArrayView data, const QString& folder) {
-    return DependencyWalk(folder).fault(file, data);
+    return DependencyWalk(folder, file).fault(file, data);
 }
 
 } // namespace CatalogCheck

@@ -6,6 +6,8 @@ length each; this reads them on its own, apart from the program's check.
     damage_catalog.py truncate SOURCE TARGET           the first half of the file
     damage_catalog.py section-beyond SOURCE TARGET     the messages' length past the file's end
     damage_catalog.py hash-beyond SOURCE TARGET        every hash entry pointing past the messages
+    damage_catalog.py translation-beyond SOURCE TARGET every translation's length past the
+                                                       messages' end (negative, as a signed one)
     damage_catalog.py depends SOURCE TARGET NAME...    a dependency section naming NAME... added
     damage_catalog.py bare TARGET NAME...              a catalog of nothing but those dependencies
     damage_catalog.py flips SOURCE FOLDER COUNT        COUNT copies, FOLDER/N.qm, each with 1 to 8
@@ -17,6 +19,10 @@ import sys
 
 MAGIC = bytes.fromhex("3cb86418caef9c95cd211cbf60a1bddd")
 HASHES, MESSAGES, DEPENDENCIES = 0x42, 0x69, 0x96
+# A message record's fields: its end, a translation, four unread bytes, the source text, the
+# context and the comment; a translation of length all ones is one left untranslated.
+END, TRANSLATION, OBSOLETE, SOURCE_TEXT, CONTEXT, COMMENT = 1, 3, 5, 6, 7, 8
+UNTRANSLATED = 0xFFFFFFFF
 
 
 def sections(data):
@@ -61,6 +67,23 @@ def main(kind, *args):
         _, _, body, length = section(data, HASHES)
         for entry in range(body, body + length, 8):
             data[entry + 4 : entry + 8] = struct.pack(">I", 0x40000000)
+    elif kind == "translation-beyond":
+        _, _, at, length = section(data, MESSAGES)
+        end = at + length
+        while at < end:
+            field = data[at]
+            at += 1
+            if field == END:
+                continue
+            if field == OBSOLETE:
+                at += 4
+                continue
+            if field not in (TRANSLATION, SOURCE_TEXT, CONTEXT, COMMENT):
+                sys.exit(f"damage_catalog: a message field of kind {field}")
+            (size,) = struct.unpack(">I", data[at : at + 4])
+            if field == TRANSLATION:
+                data[at : at + 4] = struct.pack(">I", 0x80000000)
+            at += 4 + (0 if field == TRANSLATION and size == UNTRANSLATED else size)
     elif kind == "depends":
         data += dependencies(rest)
     elif kind == "flips":

@@ -76,6 +76,16 @@ $(cat "$work/out")"
 
 # Each damage, and what the program says of it.
 restore
+damage depends "$work/pristine/ours/tessaro_de.qm" "$ours/tessaro_de.qm" tessaro_de
+run_help "a catalog that names itself as its dependency"
+expect_english "a catalog that names itself as its dependency" "$ours/tessaro_de.qm"
+
+restore
+damage translation-beyond "$work/pristine/ours/tessaro_de.qm" "$ours/tessaro_de.qm"
+run_help "translations longer than the messages"
+expect_english "translations longer than the messages" "$ours/tessaro_de.qm"
+
+restore
 damage truncate "$work/pristine/ours/tessaro_de.qm" "$ours/tessaro_de.qm"
 run_help "a truncated catalog"
 expect_english "a truncated catalog" "$ours/tessaro_de.qm"
@@ -89,11 +99,6 @@ restore
 damage hash-beyond "$work/pristine/ours/tessaro_de.qm" "$ours/tessaro_de.qm"
 run_help "hash entries pointing past the messages"
 expect_english "hash entries pointing past the messages" "$ours/tessaro_de.qm"
-
-restore
-damage depends "$work/pristine/ours/tessaro_de.qm" "$ours/tessaro_de.qm" tessaro_de
-run_help "a catalog that names itself as its dependency"
-expect_english "a catalog that names itself as its dependency" "$ours/tessaro_de.qm"
 
 restore
 damage depends "$work/pristine/ours/tessaro_de.qm" "$ours/tessaro_de.qm" tessaro_more_de
