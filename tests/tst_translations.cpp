@@ -265,6 +265,8 @@ private slots:
     void languages();
     void commandLine_data();
     void commandLine();
+    void searchOrder_data();
+    void searchOrder();
     void everyTextIsMarked();
     void everyTextAskedForIsInEachCatalog();
 
@@ -448,6 +450,12 @@ void tst_translations::commandLine_data() {
     QTest::newRow("help, LANGUAGE=en:de, English first")
         << QStringList{"LANGUAGE=en:de", "LANG=de_DE.UTF-8"} << QStringList{"--help"} << 0
         << QStringList{"Usage: tessaro [options]"};
+    // A long LANGUAGE, mostly repeats: the first language the program has still wins.
+    QStringList repeated(5000, QStringLiteral("it"));
+    repeated << QStringLiteral("fr") << QStringList(4999, QStringLiteral("de"));
+    QTest::newRow("help, LANGUAGE of 10,000 entries, fr the first the program has")
+        << QStringList{QStringLiteral("LANGUAGE=") + repeated.join(u':'), "LANG=C.UTF-8"}
+        << QStringList{"--help"} << 0 << QStringList{"Utilisation : tessaro [options]"};
     QTest::newRow("help, LANG=C.UTF-8, the source")
         << QStringList{"LANG=C.UTF-8"} << QStringList{"--help"} << 0
         << QStringList{"Usage: tessaro [options]"};
@@ -498,6 +506,32 @@ void tst_translations::commandLine() {
             printed.contains(line),
             qPrintable(QStringLiteral("no line \"%1\" in:\n%2").arg(line, printed.join(u'\n'))));
     QCOMPARE(ran.status, status);
+}
+
+void tst_translations::searchOrder_data() {
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QStringList>("order"); // the locales' names
+
+    QTest::newRow("each language once")
+        << QStringList{"de", "de", "fr", "de", "fr"} << QStringList{"de_DE", "fr_FR"};
+    QTest::newRow("one language in three spellings")
+        << QStringList{"de", "de-DE", "de_DE"} << QStringList{"de_DE"};
+    QTest::newRow("territories apart")
+        << QStringList{"de-AT", "de", "de-AT"} << QStringList{"de_AT", "de_DE"};
+    QTest::newRow("English ends the search")
+        << QStringList{"de", "en-US", "fr"} << QStringList{"de_DE"};
+    QStringList repeated(9998, QStringLiteral("it"));
+    repeated << QStringLiteral("de") << QStringLiteral("it");
+    QTest::newRow("10,000 entries, two languages") << repeated << QStringList{"it_IT", "de_DE"};
+}
+
+void tst_translations::searchOrder() {
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QStringList, order);
+    QStringList names;
+    for (const QLocale& language : Translations::searchOrder(uiLanguages))
+        names << language.name();
+    QCOMPARE(names, order);
 }
 
 void tst_translations::walkEverything(QList<Seen>& seen) {

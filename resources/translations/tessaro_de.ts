@@ -646,6 +646,13 @@
     </message>
 </context>
 <context>
+    <name>Translations</name>
+    <message>
+        <source>the translation catalog %1 is damaged; its texts stay in English</source>
+        <translation>der Übersetzungskatalog %1 ist beschädigt; seine Texte bleiben auf Englisch</translation>
+    </message>
+</context>
+<context>
     <name>codefield</name>
     <message>
         <source>Copy &amp;As</source>

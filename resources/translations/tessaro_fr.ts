@@ -646,6 +646,13 @@
     </message>
 </context>
 <context>
+    <name>Translations</name>
+    <message>
+        <source>the translation catalog %1 is damaged; its texts stay in English</source>
+        <translation>le catalogue de traductions %1 est endommagé ; ses textes restent en anglais</translation>
+    </message>
+</context>
+<context>
     <name>codefield</name>
     <message>
         <source>Copy &amp;As</source>

@@ -1,0 +1,216 @@
+// The check of translation catalogs before they are loaded: small catalogs made byte by byte,
+// each with one fault (or none), the catalogs Qt installs and the program's own, and chains of
+// dependencies in a folder of the test's own.
+#include "catalogcheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray be(quint32 value, int bytes = 4) {
+    QByteArray out;
+    for (int i = bytes - 1; i >= 0; --i)
+        out += char((value >> (8 * i)) & 0xff);
+    return out;
+}
+
+const QByteArray kMagic = QByteArray::fromHex("3cb86418caef9c95cd211cbf60a1bddd");
+
+QByteArray section(quint8 tag, const QByteArray& body) {
+    return char(tag) + be(quint32(body.size())) + body;
+}
+QByteArray field(quint8 tag, const QByteArray& body) {
+    return char(tag) + be(quint32(body.size())) + body;
+}
+QByteArray utf16(const QString& text) {
+    QByteArray out;
+    for (QChar c : text)
+        out += be(c.unicode(), 2);
+    return out;
+}
+// A record: its translation, source text and context, then its end.
+QByteArray record(const QString& translation = QStringLiteral("Hallo")) {
+    return field(3, utf16(translation)) + field(6, "Hello") + field(7, "Greeting") + char(1);
+}
+QByteArray hashes(std::initializer_list<quint32> offsets) {
+    QByteArray body;
+    for (quint32 offset : offsets)
+        body += be(0x1234) + be(offset);
+    return section(0x42, body);
+}
+QByteArray messages(const QByteArray& body) {
+    return section(0x69, body);
+}
+QByteArray dependencies(const QStringList& names) {
+    QByteArray body;
+    for (const QString& name : names)
+        body += be(quint32(name.size() * 2)) + utf16(name);
+    return section(0x96, body);
+}
+QByteArray sound() {
+    return kMagic + hashes({0}) + messages(record());
+}
+
+} // namespace
+
+class tst_catalogcheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wellFormed_data();
+    void wellFormed();
+    void installedCatalogs_data();
+    void installedCatalogs();
+    void dependencyChains_data();
+    void dependencyChains();
+};
+
+void tst_catalogcheck::wellFormed_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("wellFormed");
+
+    const QByteArray twoRecords = record() + record(QStringLiteral("Tag"));
+    QTest::newRow("nothing but the magic") << kMagic << true;
+    QTest::newRow("a record and its hash") << sound() << true;
+    QTest::newRow("no magic") << QByteArray(sound()).replace(0, 1, "x") << false;
+    QTest::newRow("shorter than the magic") << kMagic.left(10) << false;
+    QTest::newRow("truncated") << sound().left(sound().size() - 3) << false;
+    QTest::newRow("a section's length past the end")
+        << kMagic + char(0x69) + be(100) + record() << false;
+    QTest::newRow("a zero length ends the sections, as for Qt")
+        << sound() + char(0x69) + be(0) + QByteArray(20, '\xff') << true;
+    QTest::newRow("hash entries not whole")
+        << kMagic + section(0x42, be(1) + be(0) + be(2)) + messages(record()) << false;
+    QTest::newRow("a hash entry past the messages")
+        << kMagic + hashes({0, 0x40000000}) + messages(twoRecords) << false;
+    QTest::newRow("a hash entry inside a record")
+        << kMagic + hashes({0, 3}) + messages(twoRecords) << false;
+    QTest::newRow("a hash entry at the second record")
+        << kMagic + hashes({0, quint32(record().size())}) + messages(twoRecords) << true;
+    QTest::newRow("hashes with no messages") << kMagic + hashes({0}) << false;
+    QTest::newRow("a record without its end")
+        << kMagic + hashes({0}) + messages(record().chopped(1)) << false;
+    QTest::newRow("a field past the messages")
+        << kMagic + hashes({0}) + messages(char(6) + be(50) + "Hello" + char(1)) << false;
+    QTest::newRow("a translation of odd length")
+        << kMagic + hashes({0}) + messages(field(3, "abc") + char(1)) << false;
+    QTest::newRow("a translation left untranslated")
+        << kMagic + hashes({0}) + messages(char(3) + be(0xffffffff) + field(6, "Hi") + char(1))
+        << true;
+    QTest::newRow("a translation's length read as negative")
+        << kMagic + hashes({0}) + messages(char(3) + be(0x80000000) + char(1)) << false;
+    QTest::newRow("a field of no known kind")
+        << kMagic + hashes({0}) + messages(field(2, "ab") + char(1)) << false;
+    QTest::newRow("an unread field cut short")
+        << kMagic + hashes({0}) + messages(char(5) + be(0, 2)) << false;
+    QTest::newRow("contexts of one byte") << sound() + section(0x2f, "\x01") << false;
+    QTest::newRow("contexts of no bucket") << sound() + section(0x2f, be(0, 2)) << false;
+    QTest::newRow("a context bucket past the section")
+        << sound() + section(0x2f, be(1, 2) + be(9, 2) + QByteArray(4, '\0')) << false;
+    QTest::newRow("a context name past the section")
+        << sound() + section(0x2f, be(1, 2) + be(1, 2) + QByteArray(2, '\0') + "\x09" + "Gr")
+        << false;
+    QTest::newRow("contexts as lrelease lays them out")
+        << sound() + section(0x2f, be(2, 2) + be(1, 2) + be(0, 2) + QByteArray(2, '\0') + "\x08" +
+                                       "Greeting" + QByteArray(1, '\0'))
+        << true;
+    QTest::newRow("numerus rules: n == 1") << sound() + section(0x88, "\x01\x01") << true;
+    QTest::newRow("numerus rules: 2 <= n % 10 <= 4, or n == 1")
+        << sound() + section(0x88, "\x14\x02\x04\xfe\x01\x01") << true;
+    QTest::newRow("numerus rules: an operand missing")
+        << sound() + section(0x88, "\x04\x02") << false;
+    QTest::newRow("numerus rules: a dangling and")
+        << sound() + section(0x88, "\x01\x01\xfd") << false;
+    QTest::newRow("numerus rules: no operator")
+        << sound() + section(0x88, QByteArray("\x00\x01", 2)) << false;
+    QTest::newRow("a dependency") << sound() + dependencies({QStringLiteral("qtbase_de")}) << true;
+    QTest::newRow("a dependency of odd length") << sound() + section(0x96, be(3) + "abc") << false;
+    QTest::newRow("a dependency past its list")
+        << sound() + section(0x96, be(40) + utf16(QStringLiteral("ab"))) << false;
+}
+
+void tst_catalogcheck::wellFormed() {
+    QFETCH(QByteArray, data);
+    QFETCH(bool, wellFormed);
+    QCOMPARE(CatalogCheck::wellFormed(data), wellFormed);
+}
+
+// Every catalog Qt's translations install and the program's own pass, their dependencies too:
+// the check refuses nothing that lrelease writes.
+void tst_catalogcheck::installedCatalogs_data() {
+    QTest::addColumn<QString>("file");
+    const QString qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QDir folders[] = {QDir(qt), QDir(QStringLiteral(TESSARO_BUILD_TRANSLATIONS))};
+    for (const QDir& folder : folders)
+        for (const QString& name : folder.entryList({QStringLiteral("*.qm")}, QDir::Files))
+            QTest::newRow(qPrintable(name)) << folder.filePath(name);
+    QVERIFY2(QDir(qt).entryList({QStringLiteral("qtbase_*.qm")}).size() > 20,
+             "Qt's translations are not installed");
+}
+
+void tst_catalogcheck::installedCatalogs() {
+    QFETCH(QString, file);
+    const std::optional<QByteArray> data = CatalogCheck::readCatalog(file);
+    QVERIFY(data);
+    QVERIFY(CatalogCheck::wellFormed(*data));
+    QCOMPARE(CatalogCheck::fault(file, *data, QFileInfo(file).path()), QString());
+}
+
+// Catalogs in a folder, each naming the ones after its colon ("a:b,c"); "!" for one damaged.
+// The first is checked; the fault is the file named, or none.
+void tst_catalogcheck::dependencyChains_data() {
+    QTest::addColumn<QStringList>("catalogs");
+    QTest::addColumn<QString>("fault");
+
+    QTest::newRow("no dependency") << QStringList{"a:"} << QString();
+    QTest::newRow("one that names itself") << QStringList{"a:a"} << "a";
+    QTest::newRow("a loop of two") << QStringList{"a:b", "b:a"} << "b";
+    QTest::newRow("a loop of three") << QStringList{"a:b", "b:c", "c:a"} << "c";
+    QTest::newRow("a loop below a sound one") << QStringList{"a:b", "b:c", "c:b"} << "c";
+    QTest::newRow("a missing dependency") << QStringList{"a:b"} << "a";
+    QTest::newRow("a damaged dependency") << QStringList{"a:b", "b!"} << "b";
+    QTest::newRow("two that name one, no loop")
+        << QStringList{"a:b,c", "b:d", "c:d", "d:"} << QString();
+    QTest::newRow("a dependency found by a shorter name, as Qt finds it")
+        << QStringList{"a:b_de", "b:"} << QString();
+    QStringList many{"b:"};
+    many.prepend(QStringLiteral("a:") + QStringList(64, QStringLiteral("b")).join(u','));
+    QTest::newRow("more than 64 to load") << many << "a";
+    QStringList doubling;
+    for (char c = 'a'; c < 'h'; ++c)
+        doubling << QStringLiteral("%1:%2,%2").arg(QChar(c)).arg(QChar(c + 1));
+    doubling << QStringLiteral("h:");
+    QTest::newRow("each naming the next twice, 255 loads") << doubling << "a";
+}
+
+void tst_catalogcheck::dependencyChains() {
+    QFETCH(QStringList, catalogs);
+    QFETCH(QString, fault);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const QString& catalog : catalogs) {
+        const QString name = catalog.section(QRegularExpression(QStringLiteral("[:!]")), 0, 0);
+        QFile file(folder.filePath(name + QStringLiteral(".qm")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (catalog.endsWith(u'!'))
+            file.write(sound().chopped(2));
+        else
+            file.write(sound() +
+                       dependencies(catalog.section(u':', 1).split(u',', Qt::SkipEmptyParts)));
+    }
+    const QString first = folder.filePath(catalogs.first().left(1) + QStringLiteral(".qm"));
+    const std::optional<QByteArray> data = CatalogCheck::readCatalog(first);
+    QVERIFY(data);
+    QCOMPARE(CatalogCheck::fault(first, *data, folder.path()),
+             fault.isEmpty() ? QString() : folder.filePath(fault + QStringLiteral(".qm")));
+}
+
+QTEST_GUILESS_MAIN(tst_catalogcheck)
+#include "tst_catalogcheck.moc"
