@@ -59,6 +59,8 @@ private slots:
     void contextMenuPaste();
     void largePaste_data();
     void largePaste();
+    void pasteBeyondTheBoundIsRefused_data();
+    void pasteBeyondTheBoundIsRefused();
     void undoRunsTheChangeHandler();
     void contextMenuFromTheKeyboardStartsOnItsFirstItem_data();
     void contextMenuFromTheKeyboardStartsOnItsFirstItem();
@@ -273,6 +275,34 @@ void tst_codefield::largePaste() {
     perform(window.form->Edit1, {"key:Home", "key:Shift+End", "key:Shift+Insert"});
     QGuiApplication::clipboard()->clear();
     expectField(text, HtmlToColor(text.toStdU32String())); // six characters: a complete code
+}
+
+void tst_codefield::pasteBeyondTheBoundIsRefused_data() {
+    QTest::addColumn<qsizetype>("length"); // of a paste of A
+    QTest::addColumn<qsizetype>("nulAt");  // where a NUL replaces an A, or -1
+    QTest::addColumn<QString>("text");
+
+    constexpr qsizetype bound = TEdit::MaxUntypedLength;
+    QTest::newRow("at the bound") << bound << qsizetype(-1) << "AAAAAA";
+    QTest::newRow("one past it") << bound + 1 << qsizetype(-1) << "123456";
+    // The system's text ends at its NUL: what comes before it is what is measured.
+    QTest::newRow("past it, ending at the bound") << bound + 2 << bound << "AAAAAA";
+    QTest::newRow("past it, ending past the bound") << bound + 2 << bound + 1 << "123456";
+}
+
+void tst_codefield::pasteBeyondTheBoundIsRefused() {
+    QFETCH(qsizetype, length);
+    QFETCH(qsizetype, nulAt);
+    QFETCH(QString, text);
+    window.form->Edit1->SetText(U"123456");
+    QString pasted(length, u'A');
+    if (nulAt >= 0)
+        pasted[nulAt] = QChar(0);
+    QGuiApplication::clipboard()->setText(pasted);
+    pasted.clear();
+    perform(window.form->Edit1, {"key:Home", "key:Shift+End", "key:Shift+Insert"});
+    QGuiApplication::clipboard()->clear();
+    expectField(text, HtmlToColor(text.toStdU32String()));
 }
 
 void tst_codefield::undoRunsTheChangeHandler() {

@@ -264,6 +264,11 @@ void TEdit::insertFitted(QString text) {
 void TEdit::insertUntyped(const QString& pasted) {
     // Text arrives as the system's text strings do, ending at its first NUL character.
     QString text = pasted.left(pasted.indexOf(QChar(0)));
+    if (text.size() > MaxUntypedLength) {
+        // Nothing on the screen would change, and nothing else would tell why.
+        announce(this, QCoreApplication::translate("TEdit", "Paste too large, field unchanged"));
+        return;
+    }
     if (OnTextEnter)
         OnTextEnter(this, text);
     insertFitted(std::move(text));

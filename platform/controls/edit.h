@@ -17,7 +17,8 @@ enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 // key combinations such as Ctrl+V produce, passes OnKeyPress first; a key set to 0 is dropped.
 // The control characters it lets through act as editing commands (backspace, select all, copy,
 // cut, paste, undo). Text that arrives without typing (paste, middle click, drop, an assistive
-// tool's edit) does not pass OnKeyPress but OnTextEnter.
+// tool's edit) does not pass OnKeyPress but OnTextEnter; beyond MaxUntypedLength it is refused
+// and the window's notification says so ("Paste too large, field unchanged").
 // MaxLength counts characters, not UTF-16 units, and limits what the user enters, not SetText;
 // a character typed into a full field with nothing selected is refused, and the window's
 // notification says why once ("Field full, select to replace") until the text or selection
@@ -48,8 +49,15 @@ public:
     // and leaves what they do to the handler.
     TDropColorEvent OnDropColor;
 
+    // Text arriving without typing that is longer than this (in UTF-16 units, up to its first
+    // NUL) is refused whole, the field unchanged, and the window's notification says so. The
+    // toolkit reads a paste in full before the field sees it, in seconds for tens of megabytes,
+    // and gives up at a size that depends on the machine's speed; a bound of its own makes
+    // "too large" the same everywhere, and far above any text that is a color.
+    static constexpr qsizetype MaxUntypedLength = qsizetype(64) << 20;
+
     // Enters text as a paste does: through OnTextEnter, replacing the selection, case
-    // converted, cut to MaxLength.
+    // converted, cut to MaxLength; refused with a notice when longer than MaxUntypedLength.
     void insertUntyped(const QString& text);
     // The same in place of the characters from start to end (UTF-16 offsets), as an assistive
     // tool's edit: tools hear of the change only, not of the range being chosen.

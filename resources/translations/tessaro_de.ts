@@ -630,6 +630,10 @@
         <translation>Feld voll, zum Ersetzen markieren</translation>
     </message>
     <message>
+        <source>Paste too large, field unchanged</source>
+        <translation>Einfügen zu groß, Feld unverändert</translation>
+    </message>
+    <message>
         <source>Submenu, Right opens it</source>
         <translation>Untermenü, Pfeil nach rechts öffnet es</translation>
     </message>

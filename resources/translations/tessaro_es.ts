@@ -630,6 +630,10 @@
         <translation>Campo lleno, seleccione para reemplazar</translation>
     </message>
     <message>
+        <source>Paste too large, field unchanged</source>
+        <translation>Pegado demasiado grande, campo sin cambios</translation>
+    </message>
+    <message>
         <source>Submenu, Right opens it</source>
         <translation>Submenú, flecha derecha para abrirlo</translation>
     </message>

@@ -630,6 +630,10 @@
         <translation>Champ plein, sélectionnez pour remplacer</translation>
     </message>
     <message>
+        <source>Paste too large, field unchanged</source>
+        <translation>Collage trop volumineux, champ inchangé</translation>
+    </message>
+    <message>
         <source>Submenu, Right opens it</source>
         <translation>Sous-menu, flèche droite pour l’ouvrir</translation>
     </message>

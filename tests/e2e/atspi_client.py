@@ -1,7 +1,7 @@
 """Drives Tessaro through AT-SPI alone, as a screen reader or other assistive tool would.
 
 Usage: atspi_client.py tree | shown WINDOW | field | roundtrip OPENED_FILE | portalpick RRGGBB |
-                      dialog
+                      dialog | notifications
   tree       prints each object of the main window as role, name, description, relations
   shown      waits for the program's window whose name starts with WINDOW, or for its popup
              menu (WINDOW "menu"), and prints each object of it that shows as role | name
@@ -16,6 +16,9 @@ Usage: atspi_client.py tree | shown WINDOW | field | roundtrip OPENED_FILE | por
   dialog     goes through the color dialog by keyboard (keys typed with xdotool) and checks
              the events a screen reader speaks from: the focus on each swatch with its place,
              what the sliders' keys say, the notifications of what was added and picked.
+  notifications  prints "listening" once the program is on the bus and its events are heard,
+             then the message of each notification of the program that shows, a line each, as
+             a screen reader would speak it, until it is ended.
 """
 import os
 import subprocess
@@ -457,6 +460,21 @@ def dialog():
     print("atspi: the dialog told the focus, the values and what was done")
 
 
+def notifications():
+    wait_for("the program on the accessibility bus", application, 60)
+
+    def record(event):
+        source = event.source
+        if source is not None and event.detail1 == 1 and source.getRoleName() == "notification":
+            print(source.name, flush=True)
+
+    pyatspi.Registry.registerEventListener(record, "object:state-changed:showing")
+    print("listening", flush=True)
+    while True:
+        pump()
+        time.sleep(0.02)
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "tree":
         tree()
@@ -468,5 +486,7 @@ if __name__ == "__main__":
         dialog()
     elif sys.argv[1] == "portalpick":
         portalpick(sys.argv[2])
+    elif sys.argv[1] == "notifications":
+        notifications()
     else:
         roundtrip(sys.argv[2])

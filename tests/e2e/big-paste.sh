@@ -25,6 +25,17 @@ process_ended() {
 vm_mb() { awk -v key="$1:" '$1 == key { printf "%.1f", $2 / 1024 }' "/proc/$app_pid/status"; }
 reset_peak() { echo 5 >"/proc/$app_pid/clear_refs"; }
 seconds_since() { awk -v from="$1" -v to="$EPOCHREALTIME" 'BEGIN { printf "%.3f", to - from }'; }
+# Waits as wait_until does, but as long as a helper may take to come up (TESSARO_HELPER_WAIT,
+# 60 s unless set): a paste of tens of megabytes takes seconds, and many times that on a loaded
+# machine or in the sanitizer build; the end of the wait only tells a frozen window.
+wait_slow() {
+    local what=$1 deadline=$((SECONDS + helper_wait))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "timed out after $helper_wait s waiting for $what"
+        sleep 0.05
+    done
+}
 
 # The box on the screen, without the edge it shares: x y width height.
 box_pixels() {
@@ -35,18 +46,17 @@ box_pixels() {
 expect_box_change() {
     local seen
     # shellcheck disable=SC2046
-    seen=$("$PIXELWAIT" $(box_pixels) "!$1" 60) || fail "$3: the box still shows $1 ($seen)"
+    seen=$("$PIXELWAIT" $(box_pixels) "!$1" "$helper_wait") || fail "$3: the box still shows $1 ($seen)"
     changed_at=$EPOCHREALTIME
     # shellcheck disable=SC2046
     seen=$("$PIXELWAIT" $(box_pixels) "$2" 10) || fail "$3: $seen, expected $2 on the whole box"
 }
 # Waits for the box to show RRGGBB, for what was just done ($2), reading only the box every
-# 2 ms; sets box_after to the seconds it waited. A paste of 10 MB may take a while on a loaded
-# machine: a minute is long enough to tell a frozen window.
+# 2 ms; sets box_after to the seconds it waited, at most as long as wait_slow waits.
 expect_box_soon() {
     local seen
     # shellcheck disable=SC2046
-    seen=$("$PIXELWAIT" $(box_pixels) "$1" 60) || fail "$2: $seen, expected $1 on the whole box"
+    seen=$("$PIXELWAIT" $(box_pixels) "$1" "$helper_wait") || fail "$2: $seen, expected $1 on the whole box"
     box_after=$seen
 }
 
@@ -56,7 +66,7 @@ copy_field() {
     serve_selection clipboard "(nothing copied)"
     local holder=$helper_pid
     xdotool key --delay 30 End shift+Home ctrl+Insert
-    wait_until "the field's copy (Ctrl+Insert) to take the clipboard from xclip" process_ended "$holder"
+    wait_slow "the field's copy (Ctrl+Insert) to take the clipboard from xclip" process_ended "$holder"
     field_text=$(xclip -selection clipboard -o)
 }
 expect_field() {
@@ -161,7 +171,7 @@ for row in "${pastes[@]}"; do
     else
         # Nothing on the screen changes: the copy that follows the paste is what shows it done.
         xdotool key --delay 30 End shift+Home ctrl+Insert
-        wait_until "the copy after the paste of $kind to take the clipboard" process_ended "$paste_holder"
+        wait_slow "the copy after the paste of $kind to take the clipboard" process_ended "$paste_holder"
         took=$(seconds_since "$pressed")
         peak=$(vm_mb VmHWM)
         field_text=$(xclip -selection clipboard -o)
@@ -243,6 +253,90 @@ for control in PaintBox1 Edit1; do
     expect_field 339966 "after a drop of 339966 on $control"
     enter_code 123456
 done
+
+close_app
+
+# Pastes past what the field takes, and keys that follow a long paste, in the program as a
+# screen reader meets it: an accessibility bus, and a client of the test's own that writes
+# down each notification the program shows (what a reader speaks), in order. Qt's bridge
+# holds back every key until the bus has heard it, so a key also takes that way.
+start_accessibility_bus
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+start_app
+start_helper notifications /usr/bin/python3 "$(dirname "$0")/atspi_client.py" notifications
+listener=$helper_pid listener_log=$helper_log
+wait_for_helper "the notification listener" "$listener" "$listener_log" grep -q -x listening "$listener_log"
+too_large="Paste too large, field unchanged"
+# Whether the listener has heard MESSAGE more than N times (the count before the step).
+heard_count() { grep -c -x -F "$1" "$listener_log" || true; }
+heard_more() { [ "$(heard_count "$1")" -gt "$2" ]; }
+# A text of $1 MiB of A into $work/pasted, served as the X selection $2 (clipboard or primary)
+# by xclip; sets paste_holder.
+serve_big() {
+    python3 -c 'import sys; open(sys.argv[2], "wb").write(b"A" * (int(sys.argv[1]) << 20))' "$1" "$work/pasted"
+    start_helper "xclip-$1MB" xclip -selection "$2" -quiet "$work/pasted"
+    paste_holder=$helper_pid
+    wait_for_helper "xclip to serve the $1 MiB as $2" "$paste_holder" "$helper_log" big_served "$2"
+}
+big_served() { xclip -selection "$1" -o 2>/dev/null | cmp -s - "$work/pasted"; }
+{
+    echo "# Pastes of A with an accessibility client (seconds; MB): key or click to what shows it"
+    echo "# (the notice heard, or the copy that follows taking the clipboard)."
+    echo "# kind | key to result | VmRSS before | VmHWM during"
+} >>"$figures"
+
+xdotool windowactivate --sync "$wid"
+click_control Edit1
+# 100 MiB, by Shift+Insert over the whole code and by a middle click into a field with room:
+# refused whole, said, and the field as it was.
+for how in shift+Insert middle; do
+    if [ "$how" = shift+Insert ]; then
+        enter_code 123456
+        expected=123456 shown=123456
+        serve_big 100 clipboard
+        xdotool key --delay 30 End shift+Home
+    else
+        enter_code 234567
+        xdotool key --delay 30 End BackSpace BackSpace BackSpace BackSpace
+        expected=23 shown=234567
+        # The field's own selection went to the program's PRIMARY; xclip takes it from there.
+        serve_big 100 primary
+    fi
+    before=$(heard_count "$too_large")
+    rss=$(vm_mb VmRSS)
+    reset_peak
+    pressed=$EPOCHREALTIME
+    if [ "$how" = shift+Insert ]; then xdotool key shift+Insert; else click_control Edit1 2; fi
+    wait_slow "the notice '$too_large' after 100 MiB by $how" heard_more "$too_large" "$before"
+    took=$(seconds_since "$pressed")
+    peak=$(vm_mb VmHWM)
+    expect_field "$expected" "after 100 MiB by $how"
+    expect_box "$shown" "after 100 MiB by $how"
+    echo "100 MiB by $how (refused) | $took | $rss | $peak" >>"$figures"
+    rm -f "$work/pasted"
+done
+
+# 50 MiB by Shift+Insert after 12, no selection, and at once End, Shift+Home, Ctrl+Insert, End,
+# Backspace and F, all sent while the program reads the paste: the copy takes the pasted code
+# (12AAAA) from xclip, and the keys after it land in order (12AAAF).
+enter_code 123456
+xdotool key --delay 30 End BackSpace BackSpace BackSpace BackSpace
+serve_big 50 clipboard
+rss=$(vm_mb VmRSS)
+reset_peak
+pressed=$EPOCHREALTIME
+xdotool key --delay 30 shift+Insert End shift+Home ctrl+Insert End BackSpace F
+wait_slow "the Ctrl+Insert sent during the 50 MiB paste to take the clipboard" process_ended "$paste_holder"
+took=$(seconds_since "$pressed")
+peak=$(vm_mb VmHWM)
+copied=$(xclip -selection clipboard -o)
+[ "$copied" = 12AAAA ] || fail "the Ctrl+Insert sent during the 50 MiB paste copied '$copied', expected 12AAAA"
+expect_box_soon 12AAAF "after the keys sent during the 50 MiB paste"
+expect_field 12AAAF "after the keys sent during the 50 MiB paste"
+echo "50 MiB by shift+Insert, then Ctrl+Insert | $took | $rss | $peak" >>"$figures"
+rm -f "$work/pasted"
+[ "$(heard_count "$too_large")" -eq 2 ] || fail "the notice '$too_large' came $(heard_count "$too_large") times, expected 2"
+cat "$figures"
 
 close_app
 expect_home_untouched
