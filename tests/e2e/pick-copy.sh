@@ -178,5 +178,5 @@ for mode in keeps drops refuses; do
     managers=$((managers + 1))
 done
 
-echo "pick-copy: $displays of 2 copies kept on the display -display named; a copy turned away told at once; $managers of 3 clipboard managers right"
+echo "pick-copy: $displays of 2 copies kept on the X server the pick was given; a copy turned away told at once; $managers of 3 clipboard managers right"
 expect_home_untouched
