@@ -30,11 +30,13 @@ end_keepers() {
 }
 on_exit end_keepers
 
-# The process of the program whose arguments are exactly these, if one runs.
+# The process of the program whose arguments are exactly these, if one runs. Read without a
+# program started for each process: a shared machine runs hundreds.
 process_running() {
-    local process
+    local process arguments
     for process in /proc/[0-9]*; do
-        [ "$(tr '\0' ' ' 2>/dev/null <"$process/cmdline")" = "$* " ] && echo "${process#/proc/}" && return 0
+        mapfile -d '' arguments 2>/dev/null <"$process/cmdline" || continue
+        [ "${arguments[*]}" = "$*" ] && echo "${process#/proc/}" && return 0
     done
     return 1
 }
