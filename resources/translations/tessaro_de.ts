@@ -491,6 +491,10 @@
         <source>the copy that keeps the clipboard did not take it within %1 s</source>
         <translation>die Programmkopie, die die Zwischenablage hält, hat sie nicht innerhalb von %1 s übernommen</translation>
     </message>
+    <message>
+        <source>the copy that keeps the clipboard ended without taking it</source>
+        <translation>die Programmkopie, die die Zwischenablage hält, hat sich beendet, ohne sie zu übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>LightnessBar</name>

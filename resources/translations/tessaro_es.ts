@@ -491,6 +491,10 @@
         <source>the copy that keeps the clipboard did not take it within %1 s</source>
         <translation>la copia del programa que guarda el portapapeles no lo tomó en %1 s</translation>
     </message>
+    <message>
+        <source>the copy that keeps the clipboard ended without taking it</source>
+        <translation>la copia del programa que guarda el portapapeles terminó sin tomarlo</translation>
+    </message>
 </context>
 <context>
     <name>LightnessBar</name>

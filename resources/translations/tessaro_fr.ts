@@ -491,6 +491,10 @@
         <source>the copy that keeps the clipboard did not take it within %1 s</source>
         <translation>la copie du programme qui garde le presse-papiers ne l&apos;a pas pris en %1 s</translation>
     </message>
+    <message>
+        <source>the copy that keeps the clipboard ended without taking it</source>
+        <translation>la copie du programme qui garde le presse-papiers s&apos;est terminée sans l&apos;avoir pris</translation>
+    </message>
 </context>
 <context>
     <name>LightnessBar</name>
