@@ -1,6 +1,6 @@
 #include "commandline.h"
 
-#include "pickcommand.h"
+#include "formatnames.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

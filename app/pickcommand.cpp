@@ -2,8 +2,8 @@
 
 #include "colordescription.h"
 #include "commandline.h"
+#include "formatnames.h"
 #include "lastingclipboard.h"
-#include "qtcolor.h"
 #include "screenpickwindow.h"
 #include "standardstreams.h"
 #include "translations.h"
@@ -26,21 +26,6 @@ struct PickCommandText {
 void printLine(std::FILE* stream, const QString& text) {
     writeText(stream, text + QLatin1Char('\n'));
 }
-
-} // namespace
-
-const Notation* findNotation(QStringView name) {
-    for (const Notation& notation : ColorNotations())
-        if (name == QLatin1String(notation.name))
-            return &notation;
-    return nullptr;
-}
-
-QString writeColor(const Notation& notation, const QColor& color) {
-    return QString::fromStdU32String(notation.write(toTColor(color)));
-}
-
-namespace {
 
 // Hands the picked color on as the command line asks; answers the exit status and what a
 // screen reader hears of it.

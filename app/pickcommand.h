@@ -1,18 +1,11 @@
 #pragma once
 
-#include "notations.h"
-
 #include <QColor>
 #include <QString>
-#include <QStringView>
 
 #include <optional>
 
 struct CommandLine;
-
-// The notation of a --format name (ColorNotations()), printed as writeColor writes it.
-const Notation* findNotation(QStringView name);
-QString writeColor(const Notation& notation, const QColor& color);
 
 // What a screen reader hears as a pick ends: the color picked, or copied, that picking was given
 // up, or why it gave no color (failure) or the color could not be kept (problem).

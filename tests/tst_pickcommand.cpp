@@ -2,6 +2,7 @@
 // color is printed as in each notation, and what the real program prints and ends with for
 // options that need no display, and where no display answers.
 #include "commandline.h"
+#include "formatnames.h"
 #include "pickcommand.h"
 #include "programrun.h"
 
