@@ -55,7 +55,7 @@ take_picture() {
     take_frame "$shot"
     if [ "${3:-}" = with-cursor ]; then
         wait_until "the text cursor to blink in $2" frame_changed "$shot" "$other"
-        ! darker "$other" "$shot" || mv "$other" "$shot"
+        if darker "$other" "$shot"; then mv "$other" "$shot"; fi
     fi
     # PNG without the time chunks: the same pixels make the same file.
     convert "$shot" -strip -define png:exclude-chunk=date,time "$pictures/$2.png"
