@@ -127,10 +127,12 @@ helper_home() {
         XDG_CACHE_HOME="$home" XDG_STATE_HOME="$home")
 }
 
-# A window manager (openbox) on $DISPLAY, with a home of its own.
+# A window manager (openbox) on $DISPLAY, with a home of its own; with the configuration file
+# $openbox_config where that is set, rather than the machine's.
 start_window_manager() {
     helper_home openbox
-    start_helper openbox env "${helper_home_env[@]}" openbox --sm-disable
+    start_helper openbox env "${helper_home_env[@]}" openbox --sm-disable \
+        ${openbox_config:+--config-file "$openbox_config"}
     wait_for_helper "the window manager (openbox) on $DISPLAY" "$helper_pid" "$helper_log" \
         window_manager_running
 }

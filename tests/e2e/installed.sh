@@ -1,9 +1,25 @@
 #!/usr/bin/env bash
-# The Debian package: built with CPack, installed on this machine, its files where a desktop
-# looks for them, the installed program's window on the screen; removed again afterwards.
+# The Debian package: built with CPack, its dependencies listed and satisfiable on this machine,
+# its files where a desktop looks for them, and the program it holds running from where the
+# package puts it. All without installing it: the package is unpacked into a folder of the
+# test's own, the program run from there (it finds its catalogs from its own folder), and the
+# dependencies resolved by apt-get's simulation. The machine's packages stay as they were, a
+# tessaro the user installed too, which the test checks; no root is needed.
 source "$(dirname "$0")/lib.sh"
 require cpack identify desktop-file-validate
-[ "$(id -u)" -eq 0 ] || fail "installing the package needs root"
+
+# The machine's tessaro package, installed or not, as dpkg knows it.
+machine_package() { dpkg-query -W -f='${Status} ${Version}' tessaro 2>/dev/null || echo "unknown to dpkg"; }
+package_before=$(machine_package)
+expect_package_unchanged() {
+    local after
+    after=$(machine_package)
+    [ "$after" = "$package_before" ] || {
+        echo "FAIL: the test changed the machine's tessaro package: \"$package_before\" before, \"$after\" after" >&2
+        exit_status=1
+    }
+}
+on_exit expect_package_unchanged
 
 cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; fail "cpack failed"; }
@@ -11,41 +27,42 @@ deb=$(ls "$work"/package/tessaro_*.deb)
 for needed in libqt6widgets6 qt6-qpa-plugins qt6-wayland; do
     dpkg-deb --field "$deb" Depends | grep -q "$needed" || fail "no $needed dependency: $(dpkg-deb --field "$deb" Depends)"
 done
+# What installing it would do, as apt-get plans it: a simulation takes no lock and changes
+# nothing, and with its caches and planner log turned away it writes nothing either. A
+# dependency the machine cannot satisfy (a wrong name or version) makes it fail.
+apt-get --simulate -q --reinstall --no-install-recommends -o Dir::Cache::pkgcache= \
+    -o Dir::Cache::srcpkgcache= -o Dir::Log::Planner=/dev/null install "$deb" \
+    >"$logs/apt-simulate.log" 2>&1 ||
+    { show_log "$logs/apt-simulate.log"; fail "the package's dependencies cannot be met on this machine: $(dpkg-deb --field "$deb" Depends)"; }
+grep -q '^Inst tessaro ' "$logs/apt-simulate.log" ||
+    { show_log "$logs/apt-simulate.log"; fail "apt-get's simulation does not install the package"; }
 
-# Another package manager at work (a desktop's updater, say) holds the lock for a while: wait.
-package_manager() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q "$@"; }
-removed=0
-remove_package() { [ "$removed" = 1 ] || package_manager remove tessaro >"$logs/apt-remove.log" 2>&1; removed=1; }
-on_exit remove_package
-package_manager install --no-install-recommends "$deb" >"$logs/apt-install.log" 2>&1 ||
-    { show_log "$logs/apt-install.log"; fail "the package did not install"; }
-
+# The package's files as installing it would lay them out, under a root of the test's own.
+root="$work/root"
+dpkg-deb -x "$deb" "$root" || fail "the package does not unpack"
 for file in /usr/bin/tessaro /usr/share/applications/org.example.Tessaro.desktop \
     /usr/share/metainfo/org.example.Tessaro.metainfo.xml; do
-    [ -e "$file" ] || fail "missing $file"
+    [ -e "$root$file" ] || fail "the package lacks $file"
 done
 for size in 16 22 24 32 48 64 128 256; do
     for icon in org.example.Tessaro tessaro; do
         icon=/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
-        [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "icon $icon"
+        [ "$(identify -format '%wx%h' "$root$icon")" = "${size}x${size}" ] || fail "icon $icon"
     done
 done
-desktop-file-validate /usr/share/applications/org.example.Tessaro.desktop || fail "installed desktop entry"
-# The catalogs, which the installed program finds from its own folder.
+desktop-file-validate "$root/usr/share/applications/org.example.Tessaro.desktop" || fail "the package's desktop entry"
+# The catalogs, which the program finds from its own folder: here the unpacked one.
 for language in de es fr; do
-    [ -e "/usr/share/tessaro/translations/tessaro_$language.qm" ] || fail "missing the $language catalog"
+    [ -e "$root/usr/share/tessaro/translations/tessaro_$language.qm" ] || fail "the package lacks the $language catalog"
 done
-env -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=C.UTF-8 /usr/bin/tessaro --help >"$work/help" ||
+env -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=C.UTF-8 "$root/usr/bin/tessaro" --help >"$work/help" ||
     fail "tessaro --help failed"
-grep -Fq "Zeigt diese Hilfe an." "$work/help" || fail "the installed program's help is not German: $(cat "$work/help")"
+grep -Fq "Zeigt diese Hilfe an." "$work/help" || fail "the packaged program's help is not German: $(cat "$work/help")"
 
 isolate_home
-TESSARO=/usr/bin/tessaro
+TESSARO="$root/usr/bin/tessaro"
 start_app
-expect_box FFFFFF "installed program at start"
+expect_box FFFFFF "packaged program at start"
 close_app
-
-remove_package
-[ ! -e /usr/bin/tessaro ] || fail "removing the package left /usr/bin/tessaro"
 expect_home_untouched
 echo "installed: all checks passed"
