@@ -395,3 +395,12 @@ start_pick() {
 # test that picks has end_pick run on exit.
 program=""
 end_pick() { [ -z "$program" ] || signal_process "$program"; }
+
+# The process of the program whose arguments are exactly these, if one runs.
+process_running() {
+    local process
+    for process in /proc/[0-9]*; do
+        [ "$(tr '\0' ' ' 2>/dev/null <"$process/cmdline")" = "$* " ] && echo "${process#/proc/}" && return 0
+    done
+    return 1
+}
