@@ -23,20 +23,6 @@ show_pattern
 read -r _ _ screen_width screen_height < <(window_geometry root)
 
 on_exit end_pick
-# Whether the magnifier's window is on the screen, as a person sees it come: mapped and within
-# the screen's bounds (the program may map it elsewhere first). Sets pick_window to its id.
-pick_window_shown() {
-    local id
-    pick_window=""
-    for id in $(xwininfo -root -children | awk '/\("tessaro" "tessaro"\)/ {print $1}'); do
-        xwininfo -id "$id" | grep -q 'Map State: IsViewable' || continue
-        read -r window_x window_y window_width window_height < <(window_geometry "$id")
-        [ $((window_x + window_width)) -gt 0 ] && [ "$window_x" -lt "$screen_width" ] &&
-            [ $((window_y + window_height)) -gt 0 ] && [ "$window_y" -lt "$screen_height" ] &&
-            pick_window=$id
-    done
-    [ -n "$pick_window" ]
-}
 locate_pick_window() {
     read -r window_x window_y window_width window_height < <(window_geometry "$pick_window")
 }

@@ -36,7 +36,7 @@ dead_wayland="$work/wayland-dead"
 live_x=$DISPLAY
 
 # Runs the program with ARGS... (the window where none) in the environment given before it, as
-# `run_to_end WHAT ENV... -- ARGS...`, and waits for it to end; its output, stderr and status in
+# `run_to_end WHAT ENV... -- ARGS...` (ENV as env takes it: -u first), and waits for it to end; its output, stderr and status in
 # $run_log.out, .err and .status. A program that waits on a silent display never ends: the
 # wait, as long as a helper may take, says so.
 runs=0
@@ -81,7 +81,7 @@ silent_line() { echo "tessaro: $1 '$(sed 's/[.]/[.]/g' <<<"$2")' did not answer 
 for start in "" --pick "--pick --copy"; do
     # shellcheck disable=SC2086 # the options of each start, word by word
     run_to_end "at the silent X display $silent_x (${start:-the window})" \
-        DISPLAY="$silent_x" -u WAYLAND_DISPLAY -- $start
+        -u WAYLAND_DISPLAY DISPLAY="$silent_x" -- $start
     expect_unanswered "at the silent X display (${start:-the window})" "$(silent_line "the display" "$silent_x")"
 done
 echo "silent-display: the window, --pick and --pick --copy end at a silent X display"
@@ -109,14 +109,13 @@ echo "silent-display: the window starts on X beside a silent and a dead WAYLAND_
 # desktop's bus has none of.
 show_pattern
 move_pointer $((pattern_x + 100)) $((pattern_y + 10))
-picked_window() { xdotool search --onlyvisible --pid "$(cat "$pick_log.pid")" --name . >/dev/null 2>&1; }
 for case in "silent, --pick" "silent, --pick --copy" "dead, --pick"; do
     wayland=$silent_wayland
     [[ $case != dead* ]] || wayland=$dead_wayland
     copy=()
     [[ $case != *--copy ]] || copy=(--copy)
     WAYLAND_DISPLAY=$wayland start_pick --format hex "${copy[@]}"
-    wait_for_helper "the magnifier's window ($case WAYLAND_DISPLAY)" "$pick_pid" "$pick_log.err" picked_window
+    wait_for_helper "the magnifier's window ($case WAYLAND_DISPLAY)" "$pick_pid" "$pick_log.err" pick_window_shown
     xdotool click 1
     deadline=$((SECONDS + helper_wait))
     while kill -0 "$pick_pid" 2>/dev/null; do
