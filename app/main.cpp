@@ -52,15 +52,15 @@ int main(int argc, char* argv[]) {
         break;
     }
     // Before the application object, which would abort with a core dump where it finds no
-    // display, and say so in lines about its plugins.
-    if (!DisplayServer::unreachable(arguments).isEmpty()) {
-        const QString missing =
-            inUserLanguage(argc, argv, [&] { return DisplayServer::unreachable(arguments); });
-        if (!missing.isEmpty()) {
-            std::fprintf(stderr, "tessaro: %s\n", printableLine(missing).toLocal8Bit().constData());
-            return 1;
-        }
+    // display, and say so in lines about its plugins, or wait without end on one that never
+    // answers.
+    const DisplayServer::Probe display(arguments);
+    if (!display.reachable()) {
+        const QString missing = inUserLanguage(argc, argv, [&] { return display.unreachable(); });
+        std::fprintf(stderr, "tessaro: %s\n", printableLine(missing).toLocal8Bit().constData());
+        return 1;
     }
+    display.startOnAnswering(argc, argv);
     if (command.action == CommandLine::Action::Pick)
         return runPick(argc, argv, command);
     if (command.action == CommandLine::Action::KeepClipboard)

@@ -31,6 +31,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <vector>
@@ -105,6 +114,40 @@ private:
         QByteArray value;
     };
     std::vector<Saved> m_saved;
+};
+
+// A display server that takes connections (the kernel's queue of new clients does) and never
+// says a word: on a Unix socket at a path, or on a free TCP port of 127.0.0.1.
+class SilentServer {
+public:
+    explicit SilentServer(const QString& path) : m_fd(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        const QByteArray file = path.toLocal8Bit();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, file.constData(),
+                    std::min(size_t(file.size()), sizeof address.sun_path - 1));
+        listening = bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                    listen(m_fd, 16) == 0;
+    }
+    SilentServer() : m_fd(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        listening = bind(m_fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                    listen(m_fd, 16) == 0 &&
+                    getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+        port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { ::close(m_fd); }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    bool listening = false;
+    int port = 0;
+
+private:
+    int m_fd;
 };
 
 struct Seen {
@@ -641,6 +684,19 @@ void tst_translations::walkEverything(QList<Seen>& seen) {
     noDisplay("wayland;xcb");
     qunsetenv("XDG_RUNTIME_DIR");
     noDisplay("wayland");
+    // Displays that take the connection and never answer, each given a tenth of a second.
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const SilentServer silentCompositor(runtime.filePath(QStringLiteral("wayland-silent")));
+    const SilentServer silentX;
+    QVERIFY(silentCompositor.listening && silentX.listening);
+    qputenv("WAYLAND_DISPLAY", "wayland-silent");
+    qputenv("DISPLAY", "127.0.0.1:" + QByteArray::number(silentX.port - 6000));
+    using namespace std::chrono_literals;
+    addSeen(seen, QStringLiteral("silent displays, -platform wayland;xcb"),
+            DisplayServer::Probe({QStringLiteral("tessaro"), QStringLiteral("-platform"),
+                                  QStringLiteral("wayland;xcb")},
+                                 100ms)
+                .unreachable());
 }
 
 void tst_translations::everyTextIsMarked() {

@@ -1,17 +1,13 @@
 #include "displayserver.h"
 
+#include "displayanswer.h"
+#include "waylanddisplayprobe.h"
+#include "x11displayprobe.h"
+
 #include <QCoreApplication>
+#include <QSet>
 
-#ifdef TESSARO_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <string>
 
 namespace {
 
@@ -19,85 +15,178 @@ struct DisplayServerText {
     Q_DECLARE_TR_FUNCTIONS(DisplayServer)
 };
 
-// The value after a Qt option of the program's arguments (-name or --name), or nothing.
-QString argumentValue(const QStringList& arguments, QLatin1String name) {
+// Where the argument after a Qt option of the program's arguments (-name or --name) is, or -1.
+int argumentIndex(const QStringList& arguments, QLatin1String name) {
     for (int i = 1; i + 1 < arguments.size(); ++i) {
         QStringView argument = arguments.at(i);
         if (argument.startsWith(QLatin1String("--")))
             argument = argument.mid(1);
         if (argument.size() == name.size() + 1 && argument.startsWith(QLatin1Char('-')) &&
             argument.mid(1) == name)
-            return arguments.at(i + 1);
+            return i + 1;
     }
-    return {};
+    return -1;
 }
 
-// The platforms Qt tries, in its order, without their arguments (xcb:option=value), and whether
-// the user named them (-platform, QT_QPA_PLATFORM) or Qt chose them.
+QString argumentValue(const QStringList& arguments, QLatin1String name) {
+    const int index = argumentIndex(arguments, name);
+    return index < 0 ? QString() : arguments.at(index);
+}
+
+// The platforms Qt tries, in its order, as given (xcb:option=value) and by name alone, and
+// whether the user named them (-platform, QT_QPA_PLATFORM) or Qt chose them.
 struct Platforms {
+    QStringList entries;
     QStringList names;
     bool named = true;
 };
 
 Platforms platforms(const QStringList& arguments) {
     Platforms chosen;
-    QString names = argumentValue(arguments, QLatin1String("platform"));
-    if (names.isEmpty())
-        names = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (names.isEmpty()) {
+    QString entries = argumentValue(arguments, QLatin1String("platform"));
+    if (entries.isEmpty())
+        entries = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (entries.isEmpty()) {
         chosen.named = false;
         if (DisplayServer::waylandSessionNamed())
-            names = QStringLiteral("wayland;");
-        names += QLatin1String("xcb");
+            entries = QStringLiteral("wayland;");
+        entries += QLatin1String("xcb");
     }
-    for (const QString& entry : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    for (const QString& entry : entries.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        chosen.entries << entry.trimmed();
         chosen.names << entry.section(QLatin1Char(':'), 0, 0).trimmed();
+    }
     return chosen;
 }
 
-bool xDisplayOpens(const QString& name) {
-#ifdef TESSARO_HAVE_XCB
-    xcb_connection_t* connection = xcb_connect(name.toLocal8Bit().constData(), nullptr);
-    const bool opened = !xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    return opened;
-#else
-    Q_UNUSED(name);
-    return true; // nothing to ask with: Qt finds out
-#endif
+// The sockets a compositor was found silent at, not waited on again.
+QSet<QString>& silentCompositors() {
+    static QSet<QString> silent;
+    return silent;
 }
 
-// The compositor's socket as the Wayland client library finds it: WAYLAND_DISPLAY (wayland-0
-// where it is not set), an absolute path or a name in XDG_RUNTIME_DIR. Empty without a folder.
-QString waylandSocketPath() {
-    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
-    if (name.startsWith(QLatin1Char('/')))
-        return name;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return runtime.isEmpty() ? QString() : runtime + QLatin1Char('/') + name;
-}
-
-bool socketAnswers(const QString& path) {
-    const QByteArray file = path.toLocal8Bit();
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (file.isEmpty() || size_t(file.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, file.constData(), size_t(file.size()));
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
-        return false;
-    // Not blocking: a compositor whose queue of new clients is full is there all the same.
-    const bool answers =
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
-        errno == EAGAIN;
-    ::close(fd);
-    return answers;
+DisplayAnswer waylandAnswer(std::chrono::milliseconds patience) {
+    const QString socket =
+        qEnvironmentVariableIsSet("WAYLAND_SOCKET") ? QString() : waylandSocketPath();
+    if (!socket.isEmpty() && silentCompositors().contains(socket))
+        return DisplayAnswer::Silent;
+    const DisplayAnswer answer = askWaylandCompositor(patience);
+    if (answer == DisplayAnswer::Silent && !socket.isEmpty())
+        silentCompositors().insert(socket);
+    return answer;
 }
 
 } // namespace
 
 namespace DisplayServer {
+
+Probe::Probe(const QStringList& arguments) : Probe(arguments, displayAnswerTime()) {}
+
+Probe::Probe(const QStringList& arguments, std::chrono::milliseconds patience)
+    : m_seconds(double(patience.count()) / 1000) {
+    QString xName = argumentValue(arguments, QLatin1String("display"));
+    if (xName.isEmpty())
+        xName = qEnvironmentVariable("DISPLAY");
+    const QString waylandName = qEnvironmentVariable("WAYLAND_DISPLAY");
+    const Platforms tried = platforms(arguments);
+    m_named = tried.named;
+    int answering = -1;
+    for (int i = 0; i < tried.names.size() && answering < 0; ++i) {
+        const QString& platform = tried.names.at(i);
+        if (platform == QLatin1String("xcb")) {
+            m_triesX = true;
+            if (xName.isEmpty())
+                continue;
+            const DisplayAnswer answer = askX11Display(xName, patience);
+            if (answer == DisplayAnswer::Answers)
+                answering = i;
+            else
+                m_failures << Failure{answer == DisplayAnswer::Silent ? Failure::XSilent
+                                                                      : Failure::XCannotOpen,
+                                      xName};
+        } else if (platform.startsWith(QLatin1String("wayland"))) {
+            m_triesWayland = true;
+            const DisplayAnswer answer = waylandAnswer(patience);
+            if (answer == DisplayAnswer::Answers)
+                answering = i;
+            else if (answer == DisplayAnswer::Silent)
+                m_failures << Failure{Failure::WaylandSilent, waylandName.isEmpty()
+                                                                  ? QStringLiteral("wayland-0")
+                                                                  : waylandName};
+            else if (!waylandName.isEmpty())
+                m_failures << Failure{waylandSocketPath().isEmpty() ? Failure::WaylandNoRuntimeDir
+                                                                    : Failure::WaylandCannotConnect,
+                                      waylandName};
+        } else {
+            answering = i; // a platform of another kind, which Qt judges for itself
+        }
+    }
+    // With no platform at all Qt reports its own error.
+    m_reachable = answering >= 0 || tried.names.isEmpty();
+    if (answering > 0)
+        m_startOn = tried.entries.at(answering);
+}
+
+QString Probe::unreachable() const {
+    if (m_reachable)
+        return {};
+    QStringList failures;
+    for (const Failure& failure : m_failures) {
+        QString text;
+        switch (failure.kind) {
+        case Failure::XCannotOpen:
+            text = DisplayServerText::tr("cannot open the display '%1'").arg(failure.display);
+            break;
+        case Failure::XSilent:
+            text = DisplayServerText::tr("the display '%1' did not answer within %2 s")
+                       .arg(failure.display)
+                       .arg(m_seconds);
+            break;
+        case Failure::WaylandCannotConnect:
+            text = DisplayServerText::tr("cannot connect to the Wayland display '%1'")
+                       .arg(failure.display);
+            break;
+        case Failure::WaylandNoRuntimeDir:
+            text = DisplayServerText::tr(
+                       "cannot connect to the Wayland display '%1': XDG_RUNTIME_DIR is not set")
+                       .arg(failure.display);
+            break;
+        case Failure::WaylandSilent:
+            text = DisplayServerText::tr("the Wayland display '%1' did not answer within %2 s")
+                       .arg(failure.display)
+                       .arg(m_seconds);
+            break;
+        }
+        if (!failures.contains(text))
+            failures << text;
+    }
+    if (!failures.isEmpty())
+        return failures.join(QLatin1String("; "));
+    // No display was named; where Qt chose the platform, either kind would have done.
+    if (m_named && !m_triesWayland)
+        return DisplayServerText::tr("no display: DISPLAY is not set");
+    if (m_named && !m_triesX)
+        return DisplayServerText::tr("no display: WAYLAND_DISPLAY is not set");
+    return DisplayServerText::tr("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+void Probe::startOnAnswering(int argc, char** argv) const {
+    if (m_startOn.isEmpty())
+        return;
+    // Kept for as long as the application object may read its arguments.
+    static std::string chosen;
+    chosen = m_startOn.toLocal8Bit().toStdString();
+    qputenv("QT_QPA_PLATFORM", QByteArray(chosen.c_str()));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const int index = argumentIndex(arguments, QLatin1String("platform")); index > 0)
+        argv[index] = chosen.data();
+}
+
+QString unreachable(const QStringList& arguments) {
+    return Probe(arguments).unreachable();
+}
 
 bool waylandSessionNamed() {
     return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
@@ -105,57 +194,7 @@ bool waylandSessionNamed() {
 }
 
 bool waylandCompositorAnswers() {
-    // A socket handed down already connected: the client library takes it as it is.
-    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
-        return true;
-    return socketAnswers(waylandSocketPath());
-}
-
-QString unreachable(const QStringList& arguments) {
-    QString xName = argumentValue(arguments, QLatin1String("display"));
-    if (xName.isEmpty())
-        xName = qEnvironmentVariable("DISPLAY");
-    const QString waylandName = qEnvironmentVariable("WAYLAND_DISPLAY");
-    QStringList failures;
-    bool triesX = false, triesWayland = false;
-    const Platforms tried = platforms(arguments);
-    if (tried.names.isEmpty())
-        return {};
-    for (const QString& platform : tried.names) {
-        QString failure;
-        if (platform == QLatin1String("xcb")) {
-            triesX = true;
-            if (!xName.isEmpty() && xDisplayOpens(xName))
-                return {};
-            if (!xName.isEmpty())
-                failure = DisplayServerText::tr("cannot open the display '%1'").arg(xName);
-        } else if (platform.startsWith(QLatin1String("wayland"))) {
-            triesWayland = true;
-            if (waylandCompositorAnswers())
-                return {};
-            if (waylandName.isEmpty())
-                continue;
-            failure = waylandSocketPath().isEmpty()
-                          ? DisplayServerText::tr(
-                                "cannot connect to the Wayland display '%1': XDG_RUNTIME_DIR is "
-                                "not set")
-                                .arg(waylandName)
-                          : DisplayServerText::tr("cannot connect to the Wayland display '%1'")
-                                .arg(waylandName);
-        } else {
-            return {}; // a platform of another kind, which Qt judges for itself
-        }
-        if (!failure.isEmpty() && !failures.contains(failure))
-            failures << failure;
-    }
-    if (!failures.isEmpty())
-        return failures.join(QLatin1String("; "));
-    // No display was named; where Qt chose the platform, either kind would have done.
-    if (tried.named && !triesWayland)
-        return DisplayServerText::tr("no display: DISPLAY is not set");
-    if (tried.named && !triesX)
-        return DisplayServerText::tr("no display: WAYLAND_DISPLAY is not set");
-    return DisplayServerText::tr("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return waylandAnswer(displayAnswerTime()) == DisplayAnswer::Answers;
 }
 
 } // namespace DisplayServer

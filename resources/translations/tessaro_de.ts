@@ -465,6 +465,14 @@
         <translation>keine Verbindung zur Wayland-Anzeige &apos;%1&apos;</translation>
     </message>
     <message>
+        <source>the display &apos;%1&apos; did not answer within %2 s</source>
+        <translation>die Anzeige &apos;%1&apos; hat nicht innerhalb von %2 s geantwortet</translation>
+    </message>
+    <message>
+        <source>the Wayland display &apos;%1&apos; did not answer within %2 s</source>
+        <translation>die Wayland-Anzeige &apos;%1&apos; hat nicht innerhalb von %2 s geantwortet</translation>
+    </message>
+    <message>
         <source>no display: DISPLAY is not set</source>
         <translation>keine Anzeige: DISPLAY ist nicht gesetzt</translation>
     </message>

@@ -465,6 +465,14 @@
         <translation>no se puede conectar con la pantalla Wayland «%1»</translation>
     </message>
     <message>
+        <source>the display &apos;%1&apos; did not answer within %2 s</source>
+        <translation>la pantalla «%1» no respondió en %2 s</translation>
+    </message>
+    <message>
+        <source>the Wayland display &apos;%1&apos; did not answer within %2 s</source>
+        <translation>la pantalla Wayland «%1» no respondió en %2 s</translation>
+    </message>
+    <message>
         <source>no display: DISPLAY is not set</source>
         <translation>no hay pantalla: DISPLAY no está definida</translation>
     </message>

@@ -465,6 +465,14 @@
         <translation>impossible de se connecter à l&apos;affichage Wayland «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
+        <source>the display &apos;%1&apos; did not answer within %2 s</source>
+        <translation>l&apos;affichage «&#xa0;%1&#xa0;» n&apos;a pas répondu dans les %2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>the Wayland display &apos;%1&apos; did not answer within %2 s</source>
+        <translation>l&apos;affichage Wayland «&#xa0;%1&#xa0;» n&apos;a pas répondu dans les %2&#xa0;s</translation>
+    </message>
+    <message>
         <source>no display: DISPLAY is not set</source>
         <translation>aucun affichage&#xa0;: DISPLAY n&apos;est pas défini</translation>
     </message>

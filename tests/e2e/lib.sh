@@ -396,7 +396,32 @@ start_pick() {
     wait_until "tessaro --pick $* to start" test -s "$pick_log.pid"
     program=$(process_identity "$(cat "$pick_log.pid")")
 }
+# Whether the magnifier's window is on the screen, as a person sees it come: mapped and within
+# the screen's bounds (the program may map it elsewhere first). Sets pick_window to its id, and
+# window_x, window_y, window_width and window_height to where it is.
+pick_window_shown() {
+    local id screen_width screen_height
+    read -r _ _ screen_width screen_height < <(window_geometry root)
+    pick_window=""
+    for id in $(xwininfo -root -children | awk '/\("tessaro" "tessaro"\)/ {print $1}'); do
+        xwininfo -id "$id" | grep -q 'Map State: IsViewable' || continue
+        read -r window_x window_y window_width window_height < <(window_geometry "$id")
+        [ $((window_x + window_width)) -gt 0 ] && [ "$window_x" -lt "$screen_width" ] &&
+            [ $((window_y + window_height)) -gt 0 ] && [ "$window_y" -lt "$screen_height" ] &&
+            pick_window=$id
+    done
+    [ -n "$pick_window" ]
+}
 # A pick still waiting when the test fails would hold the grab, and the test's output open: a
 # test that picks has end_pick run on exit.
 program=""
 end_pick() { [ -z "$program" ] || signal_process "$program"; }
+
+# The process of the program whose arguments are exactly these, if one runs.
+process_running() {
+    local process
+    for process in /proc/[0-9]*; do
+        [ "$(tr '\0' ' ' 2>/dev/null <"$process/cmdline")" = "$* " ] && echo "${process#/proc/}" && return 0
+    done
+    return 1
+}

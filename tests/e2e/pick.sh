@@ -22,30 +22,7 @@ show_pattern
     fail "the pattern is not on the screen pixel for pixel"
 read -r _ _ screen_width screen_height < <(window_geometry root)
 
-# The process of the program whose arguments are exactly these, if one runs.
-process_running() {
-    local process
-    for process in /proc/[0-9]*; do
-        [ "$(tr '\0' ' ' 2>/dev/null <"$process/cmdline")" = "$* " ] && echo "${process#/proc/}" && return 0
-    done
-    return 1
-}
-
 on_exit end_pick
-# Whether the magnifier's window is on the screen, as a person sees it come: mapped and within
-# the screen's bounds (the program may map it elsewhere first). Sets pick_window to its id.
-pick_window_shown() {
-    local id
-    pick_window=""
-    for id in $(xwininfo -root -children | awk '/\("tessaro" "tessaro"\)/ {print $1}'); do
-        xwininfo -id "$id" | grep -q 'Map State: IsViewable' || continue
-        read -r window_x window_y window_width window_height < <(window_geometry "$id")
-        [ $((window_x + window_width)) -gt 0 ] && [ "$window_x" -lt "$screen_width" ] &&
-            [ $((window_y + window_height)) -gt 0 ] && [ "$window_y" -lt "$screen_height" ] &&
-            pick_window=$id
-    done
-    [ -n "$pick_window" ]
-}
 locate_pick_window() {
     read -r window_x window_y window_width window_height < <(window_geometry "$pick_window")
 }
@@ -262,8 +239,9 @@ for session in "Qt's own choice" "QT_QPA_PLATFORM=xcb" "XDG_SESSION_TYPE=wayland
     wait "$pick_pid" || true
     [ "$(cat "$pick_log.status")" = 0 ] && [ "$(cat "$pick_log.out")" = "#123456" ] ||
         fail "with a stale WAYLAND_DISPLAY ($session): status $(cat "$pick_log.status"), printed '$(cat "$pick_log.out")', stderr: $(cat "$pick_log.err")"
-    # Qt's own word that Wayland failed may come first; the program has nothing to say.
-    ! grep -q '^tessaro:' "$pick_log.err" ||
+    # Nothing to say, and no word of Qt's about its Wayland plugin: the program passes the
+    # dead display over before Qt tries it.
+    [ ! -s "$pick_log.err" ] ||
         fail "with a stale WAYLAND_DISPLAY ($session), stderr: $(cat "$pick_log.err")"
     if [[ $session == *--copy ]]; then
         [ "$(xclip -selection clipboard -o 2>>"$logs/xclip.log")" = "#123456" ] ||
