@@ -10,6 +10,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
+
+#include <random>
+#include <utility>
 
 namespace {
 
@@ -57,6 +61,48 @@ QByteArray sound() {
     return kMagic + hashes({0}) + messages(record());
 }
 
+quint32 readBe(const QByteArray& data, qsizetype at) {
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = value << 8 | quint8(data.at(at + i));
+    return value;
+}
+
+// The context and source text of each message a sound catalog holds, read from its messages
+// section, so that a damaged copy is asked for every text the real one translates.
+QList<std::pair<QByteArray, QByteArray>> messagesOf(const QByteArray& data) {
+    QList<std::pair<QByteArray, QByteArray>> found;
+    qsizetype at = kMagic.size();
+    while (at + 5 <= data.size()) {
+        const quint8 tag = quint8(data.at(at));
+        const qsizetype length = readBe(data, at + 1), body = at + 5;
+        if (tag == 0x69) {
+            QByteArray context, source;
+            for (qsizetype field = body; field < body + length;) {
+                const quint8 kind = quint8(data.at(field++));
+                if (kind == 1) { // the record's end
+                    found.append({context, source});
+                    continue;
+                }
+                if (kind == 5) { // four bytes of no interest
+                    field += 4;
+                    continue;
+                }
+                const quint32 size = readBe(data, field);
+                field += 4;
+                const qsizetype taken = size == 0xFFFFFFFF ? 0 : qsizetype(size);
+                if (kind == 6)
+                    source = data.mid(field, taken);
+                else if (kind == 7)
+                    context = data.mid(field, taken);
+                field += taken;
+            }
+        }
+        at = body + length;
+    }
+    return found;
+}
+
 } // namespace
 
 class tst_catalogcheck : public QObject {
@@ -69,6 +115,8 @@ private slots:
     void installedCatalogs();
     void dependencyChains_data();
     void dependencyChains();
+    void damagedCopiesReadSafely_data();
+    void damagedCopiesReadSafely();
 };
 
 void tst_catalogcheck::wellFormed_data() {
@@ -210,6 +258,49 @@ void tst_catalogcheck::dependencyChains() {
     QVERIFY(data);
     QCOMPARE(CatalogCheck::fault(first, *data, folder.path()),
              fault.isEmpty() ? QString() : folder.filePath(fault + QStringLiteral(".qm")));
+}
+
+// Bytes replaced at random in real catalogs, the program's and Qt's: each copy that passes the
+// check loads, and every text of the sound catalog is looked up in it, reading only the copy
+// (the sanitizer build sees a read outside it). Without the check, some copies crash here.
+void tst_catalogcheck::damagedCopiesReadSafely_data() {
+    QTest::addColumn<QString>("file");
+    const QDir ours(QStringLiteral(TESSARO_BUILD_TRANSLATIONS));
+    for (const QString& name : ours.entryList({QStringLiteral("*.qm")}, QDir::Files))
+        QTest::newRow(qPrintable(name)) << ours.filePath(name);
+    const QString qtbase =
+        QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath("qtbase_de.qm");
+    QVERIFY2(QFile::exists(qtbase), "Qt's translations are not installed");
+    QTest::newRow("qtbase_de.qm") << qtbase;
+}
+
+void tst_catalogcheck::damagedCopiesReadSafely() {
+    QFETCH(QString, file);
+    const std::optional<QByteArray> sound = CatalogCheck::readCatalog(file);
+    QVERIFY(sound);
+    const auto texts = messagesOf(*sound);
+    QVERIFY2(texts.size() > 10, qPrintable(QStringLiteral("%1 messages").arg(texts.size())));
+    const QTemporaryDir nowhere; // where a damaged dependency name finds nothing
+    int passed = 0;
+    for (unsigned seed = 0; seed < 400; ++seed) {
+        std::mt19937 chance(seed);
+        QByteArray copy = *sound;
+        const int replaced = 1 + int(chance() % 8);
+        for (int i = 0; i < replaced; ++i)
+            copy[kMagic.size() + qsizetype(chance() % quint32(copy.size() - kMagic.size()))] =
+                char(chance() % 256);
+        const QString name = QStringLiteral("copy-%1.qm").arg(seed);
+        if (!CatalogCheck::fault(name, copy, nowhere.path()).isEmpty())
+            continue;
+        ++passed;
+        QTranslator translator;
+        if (!translator.load(reinterpret_cast<const uchar*>(copy.constData()), int(copy.size()),
+                             nowhere.path()))
+            continue;
+        for (const auto& [context, source] : texts)
+            (void)translator.translate(context.constData(), source.constData());
+    }
+    qInfo("%s: %d of 400 damaged copies passed the check and were read", qPrintable(file), passed);
 }
 
 QTEST_GUILESS_MAIN(tst_catalogcheck)

@@ -142,11 +142,13 @@ cmp -s "$work/out" "$work/german" || fail "Qt's catalog naming a sound one: the 
 
 # Random bytes replaced: each copy either passes the check, and the help comes (in German, but
 # for what the replaced bytes changed), or is damaged, and it is said.
-flips() { # WHICH SOURCE TARGET COUNT
-    local which=$1 source=$2 target=$3 count=$4 n warned=0
+flips() { # WHICH SOURCE TARGET SEEDS...
+    local which=$1 source=$2 target=$3 n warned=0 count=0
+    shift 3
     mkdir -p "$work/flips-$which"
-    damage flips "$source" "$work/flips-$which" "$count"
-    for ((n = 0; n < count; n++)); do
+    damage flips "$source" "$work/flips-$which" 400
+    for n in "$@"; do
+        count=$((count + 1))
         cp "$work/flips-$which/$n.qm" "$target"
         run_help "$which with bytes replaced, seed $n"
         if [ -s "$work/err" ]; then
@@ -162,10 +164,13 @@ flips() { # WHICH SOURCE TARGET COUNT
     done
     echo "damaged catalogs: $which, $count copies with bytes replaced: $warned found damaged"
 }
+# The program started on each copy is slow under the sanitizers: a few seeds here, those that
+# crashed it before the check among them (25, 38, 144, 346, 369, 370, 381), and hundreds of
+# copies read in-process by tst_catalogcheck.
 restore
-flips tessaro_de "$work/pristine/ours/tessaro_de.qm" "$ours/tessaro_de.qm" 400
+flips tessaro_de "$work/pristine/ours/tessaro_de.qm" "$ours/tessaro_de.qm" $(seq 0 19) 25 38 144 346 369 370 381
 restore
-flips qtbase_de "$work/pristine/qt/qtbase_de.qm" "$qts/qtbase_de.qm" 100
+flips qtbase_de "$work/pristine/qt/qtbase_de.qm" "$qts/qtbase_de.qm" $(seq 0 19)
 
 # The window, as a screen reader's client reads it: the field's menu in English, Qt's items too,
 # where the program's catalog names itself; the program's items in German and Qt's in English
