@@ -1,10 +1,13 @@
 // A drag as another program starts one, for the end-to-end tests: a small window titled
-// "dragsource" that, when the left button is pressed on it, drags application/x-color data
+// "dragsource" that, when the left button is pressed on it, drags application/x-color data, or
+// text:
 //   dragsource color RRGGBB   the toolkit's own color data (eight bytes, as every program sends)
 //   dragsource bytes N        N bytes that are no color (0x33 each)
+//   dragsource unsent-text    text (text/plain and the X11 text targets) that it never sends
 // and says on stdout what it saw, a line each:
 //   dragging                              the drag has begun
 //   served N bytes                        the target read the N bytes that are no color
+//   withheld TARGET                       the target asked for the unsent text as TARGET
 //   motion X,Y                            the pointer seen at X,Y (screen pixels) in the drag
 //   status accepted=0|1                   a drop target's answer to the last position sent
 //   refused                               let go where no target took the drag
@@ -53,8 +56,8 @@ void say(const QByteArray& line) {
 // any application/x-color data as a color, eight bytes of its own making.
 class TargetMessages : public QAbstractNativeEventFilter {
 public:
-    TargetMessages(xcb_connection_t* connection, std::optional<QByteArray> bytes)
-        : m_connection(connection), m_bytes(std::move(bytes)),
+    TargetMessages(xcb_connection_t* connection, std::optional<QByteArray> bytes, bool withhold)
+        : m_connection(connection), m_bytes(std::move(bytes)), m_withhold(withhold),
           m_status(internAtom(connection, "XdndStatus")),
           m_finished(internAtom(connection, "XdndFinished")),
           m_selection(internAtom(connection, "XdndSelection")),
@@ -76,8 +79,15 @@ public:
             }
             return false;
         }
-        case XCB_SELECTION_REQUEST:
-            return m_bytes && answer(*static_cast<const xcb_selection_request_event_t*>(message));
+        case XCB_SELECTION_REQUEST: {
+            const auto& request = *static_cast<const xcb_selection_request_event_t*>(message);
+            if (m_withhold && request.selection == m_selection) {
+                // Taken from the toolkit, which would answer, and never answered.
+                say("withheld " + atomName(request.target));
+                return true;
+            }
+            return m_bytes && answer(request);
+        }
         default:
             return false;
         }
@@ -105,8 +115,19 @@ private:
         return true;
     }
 
+    QByteArray atomName(xcb_atom_t atom) const {
+        xcb_get_atom_name_reply_t* reply =
+            xcb_get_atom_name_reply(m_connection, xcb_get_atom_name(m_connection, atom), nullptr);
+        const QByteArray name =
+            reply ? QByteArray(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply))
+                  : QByteArray::number(atom);
+        std::free(reply);
+        return name;
+    }
+
     xcb_connection_t* m_connection;
     std::optional<QByteArray> m_bytes;
+    bool m_withhold;
     xcb_atom_t m_status;
     xcb_atom_t m_finished;
     xcb_atom_t m_selection;
@@ -128,7 +149,7 @@ protected:
 
 class Source : public QWidget {
 public:
-    explicit Source(QColor color) : m_color(color) {
+    Source(QColor color, bool text) : m_color(color), m_text(text) {
         setWindowTitle(QStringLiteral("dragsource"));
         setFixedSize(80, 80);
     }
@@ -140,7 +161,10 @@ protected:
         m_started = true;
         // For bytes that are no color, the data offered only: TargetMessages answers for it.
         auto* mime = new QMimeData;
-        mime->setColorData(m_color);
+        if (m_text)
+            mime->setText(QStringLiteral("123456"));
+        else
+            mime->setColorData(m_color);
         auto* drag = new QDrag(this);
         drag->setMimeData(mime);
         say("dragging");
@@ -159,6 +183,7 @@ protected:
 
 private:
     QColor m_color;
+    bool m_text;
     bool m_started = false;
     Moves m_moves;
 };
@@ -170,8 +195,11 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     QColor color(Qt::black);
     std::optional<QByteArray> bytes;
+    const bool unsentText = args.size() == 2 && args[1] == QLatin1String("unsent-text");
     bool ok = args.size() == 3;
-    if (ok && args[1] == QLatin1String("color")) {
+    if (unsentText) {
+        ok = true;
+    } else if (ok && args[1] == QLatin1String("color")) {
         color = QColor(QLatin1Char('#') + args[2]);
         ok = color.isValid();
     } else if (ok && args[1] == QLatin1String("bytes")) {
@@ -182,12 +210,13 @@ int main(int argc, char** argv) {
     }
     auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
     if (!ok || !x11) {
-        std::fprintf(stderr, "usage, on X11: dragsource color RRGGBB | dragsource bytes N\n");
+        std::fprintf(stderr, "usage, on X11: dragsource color RRGGBB | dragsource bytes N | "
+                             "dragsource unsent-text\n");
         return 2;
     }
-    TargetMessages messages(x11->connection(), bytes);
+    TargetMessages messages(x11->connection(), bytes, unsentText);
     app.installNativeEventFilter(&messages);
-    Source source(color);
+    Source source(color, unsentText);
     source.show();
     return app.exec();
 }

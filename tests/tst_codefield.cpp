@@ -40,6 +40,21 @@ void perform(QWidget* field, const QStringList& steps) {
     }
 }
 
+// Data that offers the formats it is given and hands back nothing for any of them, as the X11
+// clipboard does when the owner never sends what it offered.
+class UnreadData : public QMimeData {
+public:
+    explicit UnreadData(QStringList formats) : m_formats(std::move(formats)) {}
+    QStringList formats() const override { return m_formats; }
+    bool hasFormat(const QString& format) const override { return m_formats.contains(format); }
+
+protected:
+    QVariant retrieveData(const QString&, QMetaType) const override { return {}; }
+
+private:
+    QStringList m_formats;
+};
+
 } // namespace
 
 class tst_codefield : public QObject {
@@ -61,6 +76,8 @@ private slots:
     void largePaste();
     void pasteBeyondTheBoundIsRefused_data();
     void pasteBeyondTheBoundIsRefused();
+    void unreadPasteChangesNothing_data();
+    void unreadPasteChangesNothing();
     void undoRunsTheChangeHandler();
     void contextMenuFromTheKeyboardStartsOnItsFirstItem_data();
     void contextMenuFromTheKeyboardStartsOnItsFirstItem();
@@ -303,6 +320,71 @@ void tst_codefield::pasteBeyondTheBoundIsRefused() {
     perform(window.form->Edit1, {"key:Home", "key:Shift+End", "key:Shift+Insert"});
     QGuiApplication::clipboard()->clear();
     expectField(text, HtmlToColor(text.toStdU32String()));
+}
+
+void tst_codefield::unreadPasteChangesNothing_data() {
+    QTest::addColumn<QString>("how"); // a key sequence or "drop"
+    QTest::addColumn<QStringList>("formats");
+    QTest::addColumn<QString>("text");     // the field's text after
+    QTest::addColumn<QString>("selected"); // the selection after, the cursor at its start
+
+    // The context menu's Paste is not here: the menu reads the text as it opens, and offers no
+    // Paste where none came.
+    const QStringList plain{"text/plain"};
+    QTest::newRow("Shift+Insert") << "key:Shift+Insert" << plain << "123456"
+                                  << "123456";
+    QTest::newRow("Shift+Insert, offered as UTF-8 only")
+        << "key:Shift+Insert" << QStringList{"text/plain;charset=utf-8"} << "123456"
+        << "123456";
+    QTest::newRow("Shift+Insert, an image and text")
+        << "key:Shift+Insert" << QStringList{"image/png", "text/plain"} << "123456"
+        << "123456";
+    // The toolkit's field gives up the selection as a drag passes over it, to show where the drop
+    // would go: only the text is kept.
+    QTest::newRow("drop") << "drop" << plain << "123456"
+                          << "";
+    // No text offered: the empty paste goes in as before, in place of the selection.
+    QTest::newRow("no text offered") << "key:Shift+Insert" << QStringList{"image/png"} << ""
+                                     << "";
+}
+
+void tst_codefield::unreadPasteChangesNothing() {
+    QFETCH(QString, how);
+    QFETCH(QStringList, formats);
+    QFETCH(QString, text);
+    QFETCH(QString, selected);
+    TEdit* field = window.form->Edit1;
+    field->SetText(U"123456");
+    perform(field, {"key:End", "key:Shift+Home"});
+    auto* data = new UnreadData(formats);
+    bool dropTaken = false;
+    if (how == "drop") {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(field, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(field, &drop);
+        dropTaken = drop.isAccepted();
+        delete data;
+    } else {
+        QGuiApplication::clipboard()->setMimeData(data);
+        perform(field, {how});
+        QGuiApplication::clipboard()->clear();
+    }
+    QVERIFY(!dropTaken);
+    expectField(text, HtmlToColor(U"123456"));
+    QCOMPARE(field->selectedText(), selected);
+    if (!selected.isEmpty())
+        QCOMPARE(field->cursorPosition(), 0);
+    auto* notification = window.form->findChild<QWidget*>(QStringLiteral("announcement"));
+    QVERIFY(notification && notification->isVisible());
+    const QString told =
+        QAccessible::queryAccessibleInterface(notification)->text(QAccessible::Name);
+    const QString unread = QStringLiteral("Paste could not be read, field unchanged");
+    if (text.isEmpty())
+        QVERIFY2(told != unread, qPrintable(told));
+    else
+        QCOMPARE(told, unread);
 }
 
 void tst_codefield::undoRunsTheChangeHandler() {

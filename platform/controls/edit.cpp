@@ -14,6 +14,8 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 qsizetype characterCount(const QString& text) {
@@ -302,12 +304,43 @@ template <class Choose, class Replace> void TEdit::replaceChosen(Choose choose, 
     }
 }
 
+namespace {
+
+// Whether the data offers text in any of the forms a text is read from.
+bool offersText(const QMimeData& data) {
+    const QStringList formats = data.formats();
+    return std::any_of(formats.cbegin(), formats.cend(), [](const QString& format) {
+        return format == QLatin1String("text/plain") ||
+               format.startsWith(QLatin1String("text/plain;"));
+    });
+}
+
+} // namespace
+
+std::optional<QString> TEdit::readOfferedText(const QMimeData* data) {
+    const QString text = data ? data->text() : QString();
+    // Qt's X11 clipboard hands back no text, and says nothing, when the owner does not send
+    // what it offered in time; read as a text, that would delete the selection it replaced.
+    if (text.isEmpty() && data && offersText(*data)) {
+        announce(this,
+                 QCoreApplication::translate("TEdit", "Paste could not be read, field unchanged"));
+        return std::nullopt;
+    }
+    return text;
+}
+
 void TEdit::pasteFrom(QClipboard::Mode mode) {
     if (isReadOnly())
         return;
-    const QString text = QGuiApplication::clipboard()->text(mode);
-    if (!text.isEmpty() || hasSelectedText())
-        insertUntyped(text);
+    const std::optional<QString> text =
+        readOfferedText(QGuiApplication::clipboard()->mimeData(mode));
+    if (!text)
+        return;
+    // A middle click inserts at the cursor: the selection stays in the text.
+    if (mode == QClipboard::Selection)
+        deselect();
+    if (!text->isEmpty() || hasSelectedText())
+        insertUntyped(*text);
 }
 
 void TEdit::typeCharacter(char32_t key) {
@@ -412,7 +445,6 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-        deselect();
         pasteFrom(QClipboard::Selection);
         event->accept();
         return;
@@ -456,9 +488,15 @@ void TEdit::dropEvent(QDropEvent* event) {
         event->ignore();
         return;
     }
+    // Read before the cursor moves to the drop: a drop that cannot be read leaves the selection.
+    const std::optional<QString> text = readOfferedText(event->mimeData());
+    if (!text) {
+        event->ignore();
+        return;
+    }
     deselect();
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    insertUntyped(event->mimeData()->text());
+    insertUntyped(*text);
     event->acceptProposedAction();
     setFocus(Qt::MouseFocusReason);
 }

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,8 @@ enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 // The control characters it lets through act as editing commands (backspace, select all, copy,
 // cut, paste, undo). Text that arrives without typing (paste, middle click, drop, an assistive
 // tool's edit) does not pass OnKeyPress but OnTextEnter; beyond MaxUntypedLength it is refused
-// and the window's notification says so ("Paste too large, field unchanged").
+// and the window's notification says so ("Paste too large, field unchanged"); one offered but
+// not read (see pasteFrom) changes nothing either.
 // MaxLength counts characters, not UTF-16 units, and limits what the user enters, not SetText;
 // a character typed into a full field with nothing selected is refused, and the window's
 // notification says why once ("Field full, select to replace") until the text or selection
@@ -62,6 +64,10 @@ public:
     // The same in place of the characters from start to end (UTF-16 offsets), as an assistive
     // tool's edit: tools hear of the change only, not of the range being chosen.
     void replaceUntyped(int start, int end, const QString& text);
+    // A paste from the clipboard, or from the selection (a middle click: at the cursor, nothing
+    // replaced). Text offered that reads back empty (an owner that stalls, refuses or sends
+    // nothing) leaves the field and its selection as they were, and the window's notification
+    // says so ("Paste could not be read, field unchanged").
     void pasteFrom(QClipboard::Mode mode);
     // Whether a dropped color would be taken, and taking it.
     bool takesColors() const;
@@ -84,6 +90,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The text the data holds; none, the failure said, where it offers text and none came.
+    std::optional<QString> readOfferedText(const QMimeData* data);
     // An edit replaces `removed` at `position` by `inserted` (UTF-16 offsets).
     struct TextChange {
         int position = 0;

@@ -646,6 +646,10 @@
         <translation>Einfügen zu groß, Feld unverändert</translation>
     </message>
     <message>
+        <source>Paste could not be read, field unchanged</source>
+        <translation>Einfügen nicht lesbar, Feld unverändert</translation>
+    </message>
+    <message>
         <source>Submenu, Right opens it</source>
         <translation>Untermenü, Pfeil nach rechts öffnet es</translation>
     </message>

@@ -646,6 +646,10 @@
         <translation>Pegado demasiado grande, campo sin cambios</translation>
     </message>
     <message>
+        <source>Paste could not be read, field unchanged</source>
+        <translation>No se pudo leer el pegado, campo sin cambios</translation>
+    </message>
+    <message>
         <source>Submenu, Right opens it</source>
         <translation>Submenú, flecha derecha para abrirlo</translation>
     </message>

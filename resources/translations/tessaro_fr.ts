@@ -646,6 +646,10 @@
         <translation>Collage trop volumineux, champ inchangé</translation>
     </message>
     <message>
+        <source>Paste could not be read, field unchanged</source>
+        <translation>Collage illisible, champ inchangé</translation>
+    </message>
+    <message>
         <source>Submenu, Right opens it</source>
         <translation>Sous-menu, flèche droite pour l’ouvrir</translation>
     </message>

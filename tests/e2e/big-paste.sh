@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # What other programs hand the window, in sizes and shapes nobody types: 10 MB pastes by
-# Shift+Insert from a real clipboard owner (xclip), and drags of application/x-color data from
-# another program (tests/dragsource.cpp), well formed and not. A paste enters as a short text of
-# the same kind does (its first six characters, or the color it holds); a drop that carries no
-# color changes nothing; the window takes the next typed code at once. For each paste the time
+# Shift+Insert from a real clipboard owner (xclip), drags of application/x-color data from
+# another program (tests/dragsource.cpp), well formed and not, and text offered and never sent
+# (tests/stallingowner.cpp). A paste enters as a short text of the same kind does (its first
+# six characters, or the color it holds); a drop that carries no color changes nothing; text
+# that never comes changes nothing and is said; the window takes the next typed code at once. For each paste the time
 # from the key to the box showing the result and the program's memory are written to
 # $logs/figures.txt, for reading, never checked.
 source "$(dirname "$0")/lib.sh"
 require xdotool xclip python3
-for helper in DRAGSOURCE PIXELWAIT; do
+for helper in DRAGSOURCE PIXELWAIT STALLINGOWNER; do
     [ -x "${!helper:-}" ] || fail "$helper names no built program (build/tests/), as the CTest test sets it"
 done
 isolate_home
@@ -337,6 +338,55 @@ echo "50 MiB by shift+Insert, then Ctrl+Insert | $took | $rss | $peak" >>"$figur
 rm -f "$work/pasted"
 [ "$(heard_count "$too_large")" -eq 2 ] || fail "the notice '$too_large' came $(heard_count "$too_large") times, expected 2"
 cat "$figures"
+
+# Text offered and never sent: an owner of CLIPBOARD and PRIMARY (tests/stallingowner.cpp) that
+# answers TARGETS with text and then sends nothing, or one chunk of an incremental transfer;
+# the toolkit gives up after 5 s a wait, with no text. A drag source that withholds its text
+# likewise. Each time the field keeps its text and the box its color, the notice is said, and
+# a paste keeps the selection it would have replaced (a middle click and a drop move the cursor
+# as any do, so theirs is gone).
+unread="Paste could not be read, field unchanged"
+owner_said() { grep -q -x "$1" "$owner_log"; }
+unread_pastes=("shift+Insert|silent" "shift+Insert|incr" "middle|silent" "middle|incr" "drop|")
+for row in "${unread_pastes[@]}"; do
+    IFS='|' read -r how mode <<<"$row"
+    what="$how, ${mode:-text withheld by the drag source}"
+    xdotool windowactivate --sync "$wid"
+    click_control Edit1
+    enter_code 123456
+    # The whole code selected, which also puts it in the program's PRIMARY.
+    xdotool key --delay 30 End shift+Home
+    before=$(heard_count "$unread")
+    if [ "$how" = drop ]; then
+        drag_onto Edit1 unsent-text
+        said "finished accepted=0" || fail "the field took the drop whose text never came: $(tail -n 3 "$source_log")"
+        grep -q "^withheld " "$source_log" || fail "the field never asked for the dropped text"
+    else
+        start_helper "stallingowner-$mode" "$STALLINGOWNER" "$mode"
+        owner=$helper_pid owner_log=$helper_log
+        wait_for_helper "the stalling owner to take both selections" "$owner" "$owner_log" owner_said owning
+        if [ "$how" = shift+Insert ]; then xdotool key shift+Insert; else click_control Edit1 2; fi
+    fi
+    wait_slow "the notice '$unread' after $what" heard_more "$unread" "$before"
+    if [ "$how" != drop ]; then
+        owner_said stalled || fail "the stalling owner was never asked for its text ($what)"
+        [ "$mode" != incr ] || owner_said "sent a chunk" || fail "no incremental transfer began ($what)"
+    fi
+    if [ "$how" = shift+Insert ]; then
+        # The selection as it stands, copied: all six digits still selected.
+        xdotool key ctrl+Insert
+        wait_for_helper "the copy to take the clipboard from the stalling owner" "$owner" "$owner_log" \
+            owner_said "lost CLIPBOARD"
+        copied=$(xclip -selection clipboard -o)
+        [ "$copied" = 123456 ] || fail "after $what the selection holds '$copied', expected 123456"
+    fi
+    expect_field 123456 "after $what"
+    expect_box 123456 "after $what"
+    if [ "$how" != drop ]; then
+        kill "$owner"
+        wait "$owner" 2>/dev/null || true
+    fi
+done
 
 close_app
 expect_home_untouched
