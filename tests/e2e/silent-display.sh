@@ -20,7 +20,7 @@ listener="$(dirname "$0")/silent_display.py"
 silent_server() {
     local ready="$work/$1.ready"
     start_helper "$1" /usr/bin/python3 "$listener" "$2" "$3" "$ready"
-    wait_for_helper "the silent display ($1) to listen" "$helper_pid" "$helper_log" test -s "$ready"
+    wait_for_helper "the silent server $1 to listen" "$helper_pid" "$helper_log" test -s "$ready"
     listening=$(cat "$ready")
 }
 

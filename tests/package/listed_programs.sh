@@ -27,22 +27,34 @@ mapfile -t files < <(ls .ci/run scripts/* bench/*.sh tests/*.sh tests/e2e/*.sh t
     tests/fuzz/*.sh | grep -v '\.txt$')
 
 # A file's code, line for line, with what reads as no command blanked: comments, and in shell
-# single-quoted text (patterns, awk programs) and double-quoted text that expands nothing
-# (messages). Quotes carry over from line to line.
+# quoted text (patterns, awk programs, messages) all but the commands it substitutes, $(...) and
+# `...`, which are code again, quotes in them too. Quotes carry over from line to line.
 code_of() {
     case "$1" in
         *.py) sed -E 's/^[[:space:]]*#.*//' "$1" ;;
-        *) awk '{
+        *) awk 'BEGIN { top = 1; frame[1] = "code" }
+        {
             out = ""
             for (i = 1; i <= length($0); i++) {
                 c = substr($0, i, 1)
-                if (quote == "\047") { if (c == "\047") { quote = ""; out = out " " } continue }
-                if (c == "\\") { i++; if (quote == "\"") text = text c substr($0, i, 1); continue }
-                if (quote == "\"") {
-                    if (c != "\"") { text = text c; continue }
-                    quote = ""; out = out (text ~ /[$`]/ ? text : " "); continue
+                f = frame[top]
+                if (f == "single") { if (c == "\047") { top--; out = out " " } continue }
+                if (c == "\\") { i++; if (f != "double") out = out c substr($0, i, 1); continue }
+                if (c == "$" && substr($0, i + 1, 1) == "(" && substr($0, i + 2, 1) != "(") {
+                    frame[++top] = "substitution"; depth[top] = 0; out = out " "; i++; continue
                 }
-                if (c == "\047" || c == "\"") { quote = c; text = ""; continue }
+                if (c == "`") {
+                    if (f == "backtick") { top--; out = out " " } else { frame[++top] = "backtick"; out = out " " }
+                    continue
+                }
+                if (f == "double") { if (c == "\"") { top--; out = out " " } continue }
+                if (c == "\047") { frame[++top] = "single"; continue }
+                if (c == "\"") { frame[++top] = "double"; continue }
+                if (f == "substitution" && c == "(") depth[top]++
+                if (f == "substitution" && c == ")") {
+                    if (depth[top] == 0) { top--; out = out " "; continue }
+                    depth[top]--
+                }
                 if (c == "#" && (i == 1 || substr($0, i - 1, 1) ~ /[[:space:];]/)) break
                 out = out c
             }
