@@ -261,6 +261,16 @@ void tst_fieldevents::eachEditIsToldAsTheChangeItMade_data() {
     QTest::newRow("the program's SetText of an empty field")
         << "" << 0 << 0 << "" << none << "set:336699"
         << "336699" << QStringList{"caret 6", "insert 0 +6 336699"};
+    // What SetText does that the toolkit's setText, hidden in TEdit, would not.
+    QTest::newRow("the program's SetText, case converted as typing is")
+        << "FFFFFF" << 6 << 6 << "" << none << "set:336abc"
+        << "336ABC" << QStringList{"update 0 -6 FFFFFF +6 336ABC"};
+    QTest::newRow("the program's SetText of the same text: nothing")
+        << "336699" << 6 << 6 << "" << none << "set:336699"
+        << "336699" << QStringList{};
+    QTest::newRow("undo after the program's SetText: nothing")
+        << "336699" << 6 << 6 << "" << QStringList{"key:Backspace", "set:ABCDEF"} << "undo:"
+        << "ABCDEF" << QStringList{};
 }
 
 void tst_fieldevents::eachEditIsToldAsTheChangeItMade() {

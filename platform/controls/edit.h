@@ -34,8 +34,12 @@ class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);
 
+    // The text as the program reads it, in UTF-32: the same characters as the toolkit's text(),
+    // which stays for what counts in UTF-16 offsets (selections, replaceUntyped).
     std::u32string Text() const;
-    // Reports a change, through OnChange, only when the text differs from the current one.
+    // The one way to set the text, as the layout's Text does: case converted as CharCase says,
+    // the undo forgotten; reports a change, through OnChange, only when the text differs from
+    // the current one. (QLineEdit::setText, which would skip both, is hidden below.)
     void SetText(std::u32string_view text);
 
     TEditCharCase CharCase = ecNormal;
@@ -90,6 +94,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    using QLineEdit::setText;
+
     // The text the data holds; none, the failure said, where it offers text and none came.
     std::optional<QString> readOfferedText(const QMimeData* data);
     // An edit replaces `removed` at `position` by `inserted` (UTF-16 offsets).

@@ -1,4 +1,4 @@
-// The copied notations of tests/tst_misc.cpp's copiedNotations rows: each color converted by
+// The rows of tests/tst_copyas.cpp's notationsWriteAsColorJs: each color converted by
 // Color.js, written to the decimals the program starts from (fewer when they are trailing
 // zeros), a hue of 0 for a color without chroma. Where the program needs more digits to read back
 // as the same code, the row says how many more.
