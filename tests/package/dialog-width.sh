@@ -28,6 +28,7 @@ dialog_window() {
 
 no_dialog() { ! dialog_window; }
 
+isolate_home
 widest=0 tallest=0
 for language in "${languages[@]}"; do
     LANGUAGE=$language start_app
@@ -43,6 +44,7 @@ for language in "${languages[@]}"; do
     if [ "$frame_height" -gt "$tallest" ]; then tallest=$frame_height tallest_language=$language; fi
     close_app
 done
+expect_home_untouched
 
 promised() { xmllint --xpath "string(/component/requires/display_length[@side='$1'])" "$metainfo"; }
 longest=$(promised longest) shortest=$(promised shortest)
