@@ -12,7 +12,7 @@ stub_opener
 start_accessibility_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 unset LC_ALL LC_MESSAGES
-export LANGUAGE=${TEST_LANGUAGE:?one of the program's languages} LANG=C.UTF-8
+export LANGUAGE=${TEST_LANGUAGE:?a language the program has a catalog for} LANG=C.UTF-8
 
 # What each language shows: the window's own controls, the menu's items, the dialog's title and
 # what the dialog shows; a language with a catalog and no case here fails. French puts a
