@@ -7,7 +7,7 @@
 # side asked for is the widest dialog measured, exactly, so that the figure stays true as
 # translations change; the shortest side holds the tallest.
 source "$(dirname "$0")/../e2e/pictures.sh"
-require xmllint
+require python3 xdotool
 metainfo="$(cd "$(dirname "$0")/../.." && pwd)/resources/org.example.Tessaro.metainfo.xml"
 catalogs="$(dirname "$TESSARO")/../share/tessaro/translations"
 
@@ -46,7 +46,12 @@ for language in "${languages[@]}"; do
 done
 expect_home_untouched
 
-promised() { xmllint --xpath "string(/component/requires/display_length[@side='$1'])" "$metainfo"; }
+# The length the metadata asks for on the side $1 (longest, shortest).
+promised() {
+    python3 -c 'import sys, xml.etree.ElementTree as t
+for length in t.parse(sys.argv[1]).findall("requires/display_length"):
+    if length.get("side") == sys.argv[2]: print(length.text.strip())' "$metainfo" "$1"
+}
 longest=$(promised longest) shortest=$(promised shortest)
 echo "widest: $widest ($widest_language); tallest: $tallest ($tallest_language)"
 echo "the metadata asks for: $longest on the longest side, $shortest on the shortest"
