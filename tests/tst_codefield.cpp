@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "csscolor.h"
 #include "misc.h"
+#include "notationexamples.h"
 #include "notations.h"
 #include "windowfixture.h"
 
@@ -453,35 +454,32 @@ void tst_codefield::droppedTextEntersAsAPaste() {
 
 void tst_codefield::copyAsPutsTheCodeInEachNotation_data() {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QStringList>("copies"); // empty: the entries are off
-    QTest::newRow("0080FF") << "0080FF"
-                            << QStringList{"#0080FF",
-                                           "#0080ff",
-                                           "rgb(0, 128, 255)",
-                                           "hsl(210, 100%, 50%)",
-                                           "hwb(210 0% 0%)",
-                                           "lab(53.53 8.67 -72.56)",
-                                           "lch(53.53 73.08 276.81)",
-                                           "oklab(61.52% -0.0506 -0.2046)",
-                                           "oklch(61.52% 0.2108 256.1)",
-                                           "color(display-p3 0.216 0.494 0.967)"};
-    QTest::newRow("a pasted partial code") << "12 4AZ"
-                                           << QStringList{"#12000A",
-                                                          "#12000a",
-                                                          "rgb(18, 0, 10)",
-                                                          "hsl(327, 100%, 4%)",
-                                                          "hwb(327 0% 93%)",
-                                                          "lab(1.38 6.45 -1.87)",
-                                                          "lch(1.38 6.71 343.85)",
-                                                          "oklab(12.15% 0.0499 -0.0137)",
-                                                          "oklch(12.15% 0.0518 344.68)",
-                                                          "color(display-p3 0.061 0.003 0.037)"};
-    QTest::newRow("no complete code") << "0080" << QStringList{};
+    QTest::addColumn<QStringList>("copies");  // empty: the entries are off
+    QTest::addColumn<QStringList>("unknown"); // notations of the table with no example
+
+    // The entries in the order of the table, each as its example says.
+    QStringList blue, dark, unknown;
+    for (const Notation& notation : ColorNotations()) {
+        if (!notation.inCopyAs)
+            continue;
+        const NotationExample* example = findNotationExample(notation);
+        if (!example) {
+            unknown << noNotationExample(notation);
+            continue;
+        }
+        blue << QString::fromUtf8(example->blue);
+        dark << QString::fromUtf8(example->dark);
+    }
+    QTest::newRow("0080FF") << "0080FF" << blue << unknown;
+    QTest::newRow("a pasted partial code") << "12 4AZ" << dark << unknown;
+    QTest::newRow("no complete code") << "0080" << QStringList{} << unknown;
 }
 
 void tst_codefield::copyAsPutsTheCodeInEachNotation() {
     QFETCH(QString, code);
     QFETCH(QStringList, copies);
+    QFETCH(QStringList, unknown);
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(u'\n')));
     window.form->Edit1->SetText(code.toStdU32String());
     std::unique_ptr<QMenu> menu(window.form->Edit1->createContextMenu());
     QMenu* copyAs = nullptr;

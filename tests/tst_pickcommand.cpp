@@ -3,6 +3,7 @@
 // options that need no display, and where no display answers.
 #include "commandline.h"
 #include "formatnames.h"
+#include "notationexamples.h"
 #include "pickcommand.h"
 #include "programrun.h"
 
@@ -20,6 +21,18 @@
 #include <cstring>
 
 Q_DECLARE_METATYPE(CommandLine::Action)
+
+namespace {
+
+// The --format names, in the order of the table, as the messages list them.
+QString notationNames() {
+    QStringList names;
+    for (const Notation& notation : ColorNotations())
+        names << QLatin1String(notation.name);
+    return names.join(QLatin1String(", "));
+}
+
+} // namespace
 
 class tst_pickcommand : public QObject {
     Q_OBJECT
@@ -46,27 +59,19 @@ private:
 void tst_pickcommand::notations_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QColor>("color");
-    QTest::addColumn<QString>("printed");
+    QTest::addColumn<QString>("printed"); // empty: the notation has no example to expect
 
-    // The same texts as the code field shows and its Copy As menu writes for these colors.
+    // Each notation of the table, as the code field shows it and its Copy As menu writes it.
     const QColor blue(0x00, 0x80, 0xFF), dark(0x12, 0x00, 0x0A);
-    QTest::newRow("code") << "code" << blue << "0080FF";
-    QTest::newRow("code, leading zeros") << "code" << dark << "12000A";
-    QTest::newRow("hex") << "hex" << blue << "#0080FF";
-    QTest::newRow("hex, leading zeros") << "hex" << dark << "#12000A";
-    QTest::newRow("rgb") << "rgb" << blue << "rgb(0, 128, 255)";
-    QTest::newRow("rgb, small values") << "rgb" << dark << "rgb(18, 0, 10)";
-    QTest::newRow("hsl") << "hsl" << blue << "hsl(210, 100%, 50%)";
-    QTest::newRow("hsl, dark") << "hsl" << dark << "hsl(327, 100%, 4%)";
+    for (const Notation& notation : ColorNotations()) {
+        const QString name = QLatin1String(notation.name);
+        const NotationExample* example = findNotationExample(notation);
+        QTest::newRow(notation.name)
+            << name << blue << QString::fromUtf8(example ? example->blue : "");
+        QTest::addRow("%s, dark", notation.name)
+            << name << dark << QString::fromUtf8(example ? example->dark : "");
+    }
     QTest::newRow("hsl, white") << "hsl" << QColor(Qt::white) << "hsl(0, 0%, 100%)";
-    QTest::newRow("oklch") << "oklch" << blue << "oklch(61.52% 0.2108 256.1)";
-    QTest::newRow("oklch, dark") << "oklch" << dark << "oklch(12.15% 0.0518 344.68)";
-    QTest::newRow("hex-lower") << "hex-lower" << blue << "#0080ff";
-    QTest::newRow("hwb") << "hwb" << blue << "hwb(210 0% 0%)";
-    QTest::newRow("lab") << "lab" << blue << "lab(53.53 8.67 -72.56)";
-    QTest::newRow("lch") << "lch" << blue << "lch(53.53 73.08 276.81)";
-    QTest::newRow("oklab") << "oklab" << blue << "oklab(61.52% -0.0506 -0.2046)";
-    QTest::newRow("display-p3") << "display-p3" << blue << "color(display-p3 0.216 0.494 0.967)";
 }
 
 void tst_pickcommand::notations() {
@@ -75,6 +80,7 @@ void tst_pickcommand::notations() {
     QFETCH(QString, printed);
     const Notation* notation = findNotation(format);
     QVERIFY(notation);
+    QVERIFY2(!printed.isEmpty(), qPrintable(noNotationExample(*notation)));
     QCOMPARE(writeColor(*notation, color), printed);
 }
 
@@ -106,8 +112,7 @@ void tst_pickcommand::parse_data() {
         << QStringList{"--pick", "--colour"} << A::Fail << "" << false << "'colour'";
     QTest::newRow("unknown format")
         << QStringList{"--pick", "--format", "cmyk"} << A::Fail << "" << false
-        << "tessaro: unknown format 'cmyk' (one of code, hex, hex-lower, rgb, hsl, hwb, lab, lch, "
-           "oklab, oklch, display-p3)";
+        << QStringLiteral("tessaro: unknown format 'cmyk' (one of %1)").arg(notationNames());
     QTest::newRow("format in capitals") << QStringList{"--pick", "--format", "RGB"} << A::Fail << ""
                                         << false << "unknown format 'RGB'";
     QTest::newRow("every format is checked, not only the last")

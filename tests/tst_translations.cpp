@@ -9,6 +9,7 @@
 #include "displayserver.h"
 #include "lastingclipboard.h"
 #include "layoutreader.h"
+#include "notations.h"
 #include "pastedcode.h"
 #include "pickcommand.h"
 #include "programrun.h"
@@ -47,6 +48,19 @@
 namespace {
 
 const QString kCatalogs = QStringLiteral(TESSARO_BUILD_TRANSLATIONS);
+
+// The --format names, in the order of the table.
+QStringList notationNames() {
+    QStringList names;
+    for (const Notation& notation : ColorNotations())
+        names << QLatin1String(notation.name);
+    return names;
+}
+
+// The languages the program has a catalog for, as the build found them.
+QStringList programLanguages() {
+    return QStringLiteral(TESSARO_LANGUAGES).split(u',', Qt::SkipEmptyParts);
+}
 
 // Every text it is asked for, marked: ⟦text⟧. A text shown without the marks never went
 // through the translations.
@@ -321,92 +335,90 @@ private:
     MainWindowFixture window;
 };
 
-void tst_translations::languages_data() {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("menu");   // the field's context menu, as shown
-    QTest::addColumn<QString>("incomplete"); // Copy As's item when the code is not complete
-    QTest::addColumn<QString>("title");      // the dialog's
-    QTest::addColumn<QStringList>("labels"); // the dialog's, in the order it makes them
-    QTest::addColumn<QStringList>("buttons");
-    QTest::addColumn<QString>("box");      // the color box's name for assistive tools
-    QTest::addColumn<QString>("field");    // the code field's
-    QTest::addColumn<QString>("darkBlue"); // what is said of 0000C0
+// What each language shows and says, English (the source) and each of the program's.
+struct LanguageTexts {
+    QString language;
+    QStringList menu;   // the field's context menu, as shown
+    QString incomplete; // Copy As's item when the code is not complete
+    QString title;      // the dialog's
+    QStringList labels; // the dialog's, in the order it makes them
+    QStringList buttons;
+    QString box;      // the color box's name for assistive tools
+    QString field;    // the code field's
+    QString darkBlue; // what is said of 0000C0
+};
+Q_DECLARE_METATYPE(LanguageTexts)
 
-    QTest::newRow("English, the source")
-        << "en"
-        << QStringList{"&Undo", "Cu&t", "&Copy", "Copy &As", "&Paste", "Delete", "Select All"}
-        << "(no complete code)"
-        << "Color"
-        << QStringList{"&Basic colors:", "Cus&tom colors:", "Color|Solid", "Hu&e:", "&Sat:",
-                       "&Lum:",          "&Red:",           "&Green:",     "Bl&ue:"}
-        << QStringList{"&Add to Custom Colors", "&Pick Screen Color", "OK", "Cancel"} << "Color box"
-        << "Html color code"
-        << "00 00 C0, dark blue";
-    QTest::newRow("German") << "de" << QStringList{"&Rückgängig",    "&Ausschneiden", "&Kopieren",
-                                                   "Kopieren a&ls",  "Einf&ügen",     "Löschen",
-                                                   "Alles auswählen"}
-                            << "(kein vollständiger Code)"
-                            << "Farbe"
-                            << QStringList{"Grundfar&ben:", "Benutzer&definierte Farben:",
-                                           "Farbe|Basis",   "Farb&ton:",
-                                           "&Sättigung:",   "He&lligkeit:",
-                                           "&Rot:",         "&Grün:",
-                                           "Bla&u:"}
-                            << QStringList{"Zu benutzerdefinierten Farben &hinzufügen",
-                                           "&Farbe vom Bildschirm wählen", "OK", "Abbrechen"}
-                            << "Farbfeld"
-                            << "HTML-Farbcode"
-                            << "00 00 C0, Dunkelblau";
-    QTest::newRow("French") << "fr" << QStringList{"&Annuler",          "Co&uper", "Cop&ier",
-                                                   "Copier au &format", "Co&ller", "Supprimer",
-                                                   "Tout sélectionner"}
-                            << "(aucun code complet)"
-                            << "Couleur"
-                            << QStringList{"Couleurs de &base\u00A0:",
-                                           "&Couleurs personnalisées\u00A0:",
-                                           "Couleur|Unie",
-                                           "&Teinte\u00A0:",
-                                           "&Saturation\u00A0:",
-                                           "&Luminosité\u00A0:",
-                                           "&Rouge\u00A0:",
-                                           "&Vert\u00A0:",
-                                           "Ble&u\u00A0:"}
-                            << QStringList{"A&jouter aux couleurs personnalisées",
-                                           "&Prendre une couleur à l'écran", "OK", "Annuler"}
-                            << "Zone de couleur"
-                            << "Code couleur HTML"
-                            << "00 00 C0, bleu foncé";
-    QTest::newRow("Spanish") << "es" << QStringList{"&Deshacer",       "Cor&tar", "&Copiar",
-                                                    "Copiar co&mo",    "&Pegar",  "Borrar",
-                                                    "Seleccionar todo"}
-                             << "(ningún código completo)"
-                             << "Color"
-                             << QStringList{"Colores &básicos:",
-                                            "Colores p&ersonalizados:",
-                                            "Color|Sólido",
-                                            "&Tono:",
-                                            "&Saturación:",
-                                            "&Luminosidad:",
-                                            "&Rojo:",
-                                            "&Verde:",
-                                            "Az&ul:"}
-                             << QStringList{"Aña&dir a los colores personalizados",
-                                            "Tomar un color de la &pantalla", "Aceptar", "Cancelar"}
-                             << "Cuadro de color"
-                             << "Código de color HTML"
-                             << "00 00 C0, azul oscuro";
+const QList<LanguageTexts> kLanguageTexts{
+    {"en",
+     {"&Undo", "Cu&t", "&Copy", "Copy &As", "&Paste", "Delete", "Select All"},
+     "(no complete code)",
+     "Color",
+     {"&Basic colors:", "Cus&tom colors:", "Color|Solid",
+      "Hu&e:", "&Sat:", "&Lum:", "&Red:", "&Green:", "Bl&ue:"},
+     {"&Add to Custom Colors", "&Pick Screen Color", "OK", "Cancel"},
+     "Color box",
+     "Html color code",
+     "00 00 C0, dark blue"},
+    {"de",
+     {"&Rückgängig", "&Ausschneiden", "&Kopieren", "Kopieren a&ls", "Einf&ügen", "Löschen",
+      "Alles auswählen"},
+     "(kein vollständiger Code)",
+     "Farbe",
+     {"Grundfar&ben:", "Benutzer&definierte Farben:", "Farbe|Basis",
+      "Farb&ton:", "&Sättigung:", "He&lligkeit:", "&Rot:", "&Grün:", "Bla&u:"},
+     {"Zu benutzerdefinierten Farben &hinzufügen", "&Farbe vom Bildschirm wählen", "OK",
+      "Abbrechen"},
+     "Farbfeld",
+     "HTML-Farbcode",
+     "00 00 C0, Dunkelblau"},
+    {"fr",
+     {"&Annuler", "Co&uper", "Cop&ier", "Copier au &format", "Co&ller", "Supprimer",
+      "Tout sélectionner"},
+     "(aucun code complet)",
+     "Couleur",
+     {"Couleurs de &base\u00A0:", "&Couleurs personnalisées\u00A0:", "Couleur|Unie",
+      "&Teinte\u00A0:", "&Saturation\u00A0:", "&Luminosité\u00A0:", "&Rouge\u00A0:", "&Vert\u00A0:",
+      "Ble&u\u00A0:"},
+     {"A&jouter aux couleurs personnalisées", "&Prendre une couleur à l'écran", "OK", "Annuler"},
+     "Zone de couleur",
+     "Code couleur HTML",
+     "00 00 C0, bleu foncé"},
+    {"es",
+     {"&Deshacer", "Cor&tar", "&Copiar", "Copiar co&mo", "&Pegar", "Borrar", "Seleccionar todo"},
+     "(ningún código completo)",
+     "Color",
+     {"Colores &básicos:", "Colores p&ersonalizados:", "Color|Sólido",
+      "&Tono:", "&Saturación:", "&Luminosidad:", "&Rojo:", "&Verde:", "Az&ul:"},
+     {"Aña&dir a los colores personalizados", "Tomar un color de la &pantalla", "Aceptar",
+      "Cancelar"},
+     "Cuadro de color",
+     "Código de color HTML",
+     "00 00 C0, azul oscuro"},
+};
+
+// A row for English and one for each language the program has a catalog for; a language
+// without its texts above gets a row with none, which fails.
+void tst_translations::languages_data() {
+    QTest::addColumn<LanguageTexts>("expected");
+    for (const QString& language : QStringList{QStringLiteral("en")} + programLanguages()) {
+        LanguageTexts expected{language, {}, {}, {}, {}, {}, {}, {}, {}};
+        for (const LanguageTexts& texts : kLanguageTexts)
+            if (texts.language == language)
+                expected = texts;
+        QTest::newRow(qPrintable(QLocale::languageToString(QLocale(language).language())))
+            << expected;
+    }
 }
 
 void tst_translations::languages() {
-    QFETCH(QString, language);
-    QFETCH(QStringList, menu);
-    QFETCH(QString, incomplete);
-    QFETCH(QString, title);
-    QFETCH(QStringList, labels);
-    QFETCH(QStringList, buttons);
-    QFETCH(QString, box);
-    QFETCH(QString, field);
-    QFETCH(QString, darkBlue);
+    QFETCH(LanguageTexts, expected);
+    const auto& [language, menu, incomplete, title, labels, buttons, box, field, darkBlue] =
+        expected;
+    if (menu.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("no texts of the language '%1' to expect: add them to "
+                                        "kLanguageTexts")
+                             .arg(language)));
 
     const Translations translations(QStringLiteral(TESSARO_CATALOG), kCatalogs, QLocale(language));
     if (language != QLatin1String("en")) {
@@ -517,8 +529,8 @@ void tst_translations::commandLine_data() {
         << QStringList{"tessaro: Unbekannte Option 'bogus'. (siehe tessaro --help)"};
     QTest::newRow("the program's error, LANGUAGE=es")
         << QStringList{"LANGUAGE=es", "LANG=C.UTF-8"} << QStringList{"--pick", "--format", "x"} << 2
-        << QStringList{"tessaro: formato desconocido «x» (uno de code, hex, hex-lower, rgb, hsl, "
-                       "hwb, lab, lch, oklab, oklch, display-p3)"};
+        << QStringList{QStringLiteral("tessaro: formato desconocido «x» (uno de %1)")
+                           .arg(notationNames().join(QLatin1String(", ")))};
     QTest::newRow("no display, LANGUAGE=de")
         << QStringList{"LANGUAGE=de", "LANG=C.UTF-8", "QT_QPA_PLATFORM=wayland",
                        "WAYLAND_DISPLAY=/nonexistent/wayland-9"}
@@ -739,17 +751,16 @@ void tst_translations::everyTextAskedForIsInEachCatalog() {
     QVERIFY(!marking.asked.empty());
 
     QStringList missing;
-    for (const char* language : {"de", "fr", "es"}) {
+    for (const QString& language : programLanguages()) {
         QTranslator qt, own;
-        QVERIFY(qt.load(QLocale(QString::fromLatin1(language)), QStringLiteral("qtbase"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-        QVERIFY(own.load(QLocale(QString::fromLatin1(language)), QStringLiteral(TESSARO_CATALOG),
-                         QStringLiteral("_"), kCatalogs));
+        QVERIFY(qt.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QVERIFY(own.load(QLocale(language), QStringLiteral(TESSARO_CATALOG), QStringLiteral("_"),
+                         kCatalogs));
         for (const auto& [context, source] : marking.asked) {
             const QByteArray c = context.toUtf8(), s = source.toUtf8();
             if (own.translate(c, s).isEmpty() && qt.translate(c, s).isEmpty())
-                missing << QStringLiteral("%1: %2 \"%3\"")
-                               .arg(QLatin1String(language), context, source);
+                missing << QStringLiteral("%1: %2 \"%3\"").arg(language, context, source);
         }
     }
     QVERIFY2(missing.isEmpty(),

@@ -51,9 +51,13 @@ for size in 16 22 24 32 48 64 128 256; do
     done
 done
 desktop-file-validate "$root/usr/share/applications/org.example.Tessaro.desktop" || fail "the package's desktop entry"
-# The catalogs, which the program finds from its own folder: here the unpacked one.
-for language in de es fr; do
-    [ -e "$root/usr/share/tessaro/translations/tessaro_$language.qm" ] || fail "the package lacks the $language catalog"
+# The catalogs, which the program finds from its own folder: here the unpacked one. One for
+# each catalog of the source (resources/translations/tessaro_LANG.ts).
+catalogs=("$(dirname "$0")"/../../resources/translations/tessaro_*.ts)
+[ -e "${catalogs[0]}" ] || fail "no catalogs in resources/translations"
+for catalog in "${catalogs[@]}"; do
+    catalog=$(basename "$catalog" .ts).qm
+    [ -e "$root/usr/share/tessaro/translations/$catalog" ] || fail "the package lacks the catalog $catalog"
 done
 env -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=C.UTF-8 "$root/usr/bin/tessaro" --help >"$work/help" ||
     fail "tessaro --help failed"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The program as a German-, French- or Spanish-speaking user starts it (TEST_LANGUAGE: de, fr or
-# es, as LANGUAGE with a locale-free LANG): what an accessibility client reads of the window, of
-# the field's context menu (Qt's own items and Copy As) and of the color dialog's labels, lists,
-# sliders and buttons, through AT-SPI. The window's captions stay as its layout gives them.
+# The program as a user of one of its languages starts it (TEST_LANGUAGE, a run for each
+# catalog, as LANGUAGE with a locale-free LANG): what an accessibility client reads of the
+# window, of the field's context menu (Qt's own items and Copy As) and of the color dialog's
+# labels, lists, sliders and buttons, through AT-SPI. The window's captions stay as its layout
+# gives them.
 source "$(dirname "$0")/lib.sh"
 require python3 xdotool
 isolate_home
@@ -11,10 +12,11 @@ stub_opener
 start_accessibility_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 unset LC_ALL LC_MESSAGES
-export LANGUAGE=${TEST_LANGUAGE:?de, fr or es} LANG=C.UTF-8
+export LANGUAGE=${TEST_LANGUAGE:?a language the program has a catalog for} LANG=C.UTF-8
 
 # What each language shows: the window's own controls, the menu's items, the dialog's title and
-# what the dialog shows. French puts a no-break space before a colon.
+# what the dialog shows; a language with a catalog and no case here fails. French puts a
+# no-break space before a colon.
 case $LANGUAGE in
 de)
     shows_window=("push button | Farbfeld" "text | HTML-Farbcode")
@@ -61,7 +63,7 @@ es)
         "list item | FF 00 00, rojo" "list item | Vacío" "slider | Tono y saturación"
         "slider | Luminosidad" "label | Color elegido")
     ;;
-*) fail "no expectations for the language '$LANGUAGE'" ;;
+*) fail "no expectations for the language '$LANGUAGE': add its case to $(basename "$0")" ;;
 esac
 
 # Waits for the program's window (or popup menu) $1, and fails unless the client reads every
