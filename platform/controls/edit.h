@@ -59,8 +59,9 @@ public:
     // NUL) is refused whole, the field unchanged, and the window's notification says so. The
     // toolkit reads a paste in full before the field sees it, in seconds for tens of megabytes,
     // and gives up at a size that depends on the machine's speed; a bound of its own makes
-    // "too large" the same everywhere, and far above any text that is a color.
-    static constexpr qsizetype MaxUntypedLength = qsizetype(64) << 20;
+    // "too large" the same everywhere, far above any text that is a color, and below the sizes
+    // that take the toolkit tens of seconds on a loaded machine.
+    static constexpr qsizetype MaxUntypedLength = qsizetype(16) << 20;
 
     // Enters text as a paste does: through OnTextEnter, replacing the selection, case
     // converted, cut to MaxLength; refused with a notice when longer than MaxUntypedLength.

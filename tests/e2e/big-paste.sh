@@ -288,53 +288,54 @@ big_served() { xclip -selection "$1" -o 2>/dev/null | cmp -s - "$work/pasted"; }
 
 xdotool windowactivate --sync "$wid"
 click_control Edit1
-# 100 MiB, by Shift+Insert over the whole code and by a middle click into a field with room:
-# refused whole, said, and the field as it was.
+# 20 MiB, past the field's bound of 16 Mi characters, by Shift+Insert over the whole code and
+# by a middle click into a field with room: refused whole, said, and the field as it was.
 for how in shift+Insert middle; do
     if [ "$how" = shift+Insert ]; then
         enter_code 123456
         expected=123456 shown=123456
-        serve_big 100 clipboard
+        serve_big 20 clipboard
         xdotool key --delay 30 End shift+Home
     else
         enter_code 234567
         xdotool key --delay 30 End BackSpace BackSpace BackSpace BackSpace
         expected=23 shown=234567
         # The field's own selection went to the program's PRIMARY; xclip takes it from there.
-        serve_big 100 primary
+        serve_big 20 primary
     fi
     before=$(heard_count "$too_large")
     rss=$(vm_mb VmRSS)
     reset_peak
     pressed=$EPOCHREALTIME
     if [ "$how" = shift+Insert ]; then xdotool key shift+Insert; else click_control Edit1 2; fi
-    wait_slow "the notice '$too_large' after 100 MiB by $how" heard_more "$too_large" "$before"
+    wait_slow "the notice '$too_large' after 20 MiB by $how" heard_more "$too_large" "$before"
     took=$(seconds_since "$pressed")
     peak=$(vm_mb VmHWM)
-    expect_field "$expected" "after 100 MiB by $how"
-    expect_box "$shown" "after 100 MiB by $how"
-    echo "100 MiB by $how (refused) | $took | $rss | $peak" >>"$figures"
+    expect_field "$expected" "after 20 MiB by $how"
+    expect_box "$shown" "after 20 MiB by $how"
+    echo "20 MiB by $how (refused) | $took | $rss | $peak" >>"$figures"
     rm -f "$work/pasted"
 done
 
-# 50 MiB by Shift+Insert after 12, no selection, and at once End, Shift+Home, Ctrl+Insert, End,
-# Backspace and F, all sent while the program reads the paste: the copy takes the pasted code
-# (12AAAA) from xclip, and the keys after it land in order (12AAAF).
+# 12 MiB, within the bound, by Shift+Insert after 12, no selection, and at once End,
+# Shift+Home, Ctrl+Insert, End, Backspace and F, all sent while the program reads the paste:
+# the copy takes the pasted code (12AAAA) from xclip, and the keys after it land in order
+# (12AAAF).
 enter_code 123456
 xdotool key --delay 30 End BackSpace BackSpace BackSpace BackSpace
-serve_big 50 clipboard
+serve_big 12 clipboard
 rss=$(vm_mb VmRSS)
 reset_peak
 pressed=$EPOCHREALTIME
 xdotool key --delay 30 shift+Insert End shift+Home ctrl+Insert End BackSpace F
-wait_slow "the Ctrl+Insert sent during the 50 MiB paste to take the clipboard" process_ended "$paste_holder"
+wait_slow "the Ctrl+Insert sent during the 12 MiB paste to take the clipboard" process_ended "$paste_holder"
 took=$(seconds_since "$pressed")
 peak=$(vm_mb VmHWM)
 copied=$(xclip -selection clipboard -o)
-[ "$copied" = 12AAAA ] || fail "the Ctrl+Insert sent during the 50 MiB paste copied '$copied', expected 12AAAA"
-expect_box_soon 12AAAF "after the keys sent during the 50 MiB paste"
-expect_field 12AAAF "after the keys sent during the 50 MiB paste"
-echo "50 MiB by shift+Insert, then Ctrl+Insert | $took | $rss | $peak" >>"$figures"
+[ "$copied" = 12AAAA ] || fail "the Ctrl+Insert sent during the 12 MiB paste copied '$copied', expected 12AAAA"
+expect_box_soon 12AAAF "after the keys sent during the 12 MiB paste"
+expect_field 12AAAF "after the keys sent during the 12 MiB paste"
+echo "12 MiB by shift+Insert, then Ctrl+Insert | $took | $rss | $peak" >>"$figures"
 rm -f "$work/pasted"
 [ "$(heard_count "$too_large")" -eq 2 ] || fail "the notice '$too_large' came $(heard_count "$too_large") times, expected 2"
 cat "$figures"
