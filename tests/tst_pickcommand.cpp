@@ -246,7 +246,6 @@ void tst_pickcommand::noDisplay_data() {
         QTest::addRow("no display, %s", qPrintable(how)) << start << ""
                                                          << ""
                                                          << ""
-                                                         << ""
                                                          << "" << neither;
         QTest::addRow("no X server at DISPLAY, %s", qPrintable(how)) << start << "" << x11 << ""
                                                                      << "" << missingX;
