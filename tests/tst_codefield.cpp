@@ -224,6 +224,9 @@ void tst_codefield::contextMenuPaste_data() {
     QTest::newRow("text ends at a NUL character")
         << QStringLiteral("12") + QChar(0) + QStringLiteral("3456") << all << "12";
     QTest::newRow("accented letters in upper case") << "\u00E912345" << all << "\u00C912345";
+    // Letters are read whole, never by their low byte: those of "забега" would read 701530.
+    QTest::newRow("Cyrillic letters whose low bytes are digits") << "забега" << all << "ЗАБЕГА";
+    QTest::newRow("a color's name in Russian") << "Сиреневый" << all << "СИРЕНЕ";
     // One CSS color, in any notation, enters as its code.
     QTest::newRow("css rgb()") << " rgb(0, 128, 255) " << all << "0080FF";
     QTest::newRow("css hsl()") << "hsl(210, 100%, 50%)" << all << "0080FF";

@@ -106,6 +106,16 @@ void tst_pastedtext::pastedTextReadsOneCssColor_data() {
     QTest::newRow("past U+FFFF in a comment")
         << QString::fromUtf8("/* \U0001F534 */ #336699") << "336699";
     QTest::newRow("digits and U+FFFF") << QString::fromUtf8("3366\U0001F534") << "";
+    // Letters of other scripts are no digits and no names, whatever their low byte: "забега"
+    // is U+0437 U+0430 U+0431 U+0435 U+0433 U+0430, whose low bytes read "701530"; U+0472
+    // U+0465 U+0464 read "red".
+    QTest::newRow("a color's name in Russian") << QString::fromUtf8("Сиреневый") << "";
+    QTest::newRow("letters whose low bytes are digits") << QString::fromUtf8("забега") << "";
+    QTest::newRow("a hash and such letters") << QString::fromUtf8("#забега") << "";
+    QTest::newRow("three such letters after a hash") << QString::fromUtf8("#сец") << "";
+    QTest::newRow("letters whose low bytes spell a name")
+        << QString::fromUtf8("\u0472\u0465\u0464") << "";
+    QTest::newRow("such letters in rgb()") << QString::fromUtf8("rgb(1 2 \u0433)") << "";
 }
 
 void tst_pastedtext::pastedTextReadsOneCssColor() {

@@ -227,6 +227,7 @@ void tst_pickcommand::noDisplay_data() {
     QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; empty: not set
     QTest::addColumn<QString>("x11");      // DISPLAY; empty: not set
     QTest::addColumn<QString>("wayland");  // WAYLAND_DISPLAY; empty: not set
+    QTest::addColumn<QString>("session");  // XDG_SESSION_TYPE; empty: not set
     QTest::addColumn<QString>("err");      // all of stderr
 
     // An X display number no server holds: the first from 99 without its lock file.
@@ -244,23 +245,45 @@ void tst_pickcommand::noDisplay_data() {
         const QString how = start.isEmpty() ? QStringLiteral("window") : start.join(u' ');
         QTest::addRow("no display, %s", qPrintable(how)) << start << ""
                                                          << ""
+                                                         << ""
                                                          << "" << neither;
-        QTest::addRow("no X server at DISPLAY, %s", qPrintable(how))
-            << start << "" << x11 << "" << missingX;
+        QTest::addRow("no X server at DISPLAY, %s", qPrintable(how)) << start << "" << x11 << ""
+                                                                     << "" << missingX;
         // The socket a compositor that ended left behind.
-        QTest::addRow("a dead Wayland socket, %s", qPrintable(how))
-            << start << ""
+        QTest::addRow("a dead Wayland socket, %s", qPrintable(how)) << start << ""
+                                                                    << ""
+                                                                    << "wayland-9"
+                                                                    << "" << missingWayland;
+        // Wayland named by the session or the platform alone is no display named: no
+        // "cannot connect to the Wayland display ''".
+        QTest::addRow("only XDG_SESSION_TYPE=wayland, %s", qPrintable(how)) << start << ""
+                                                                            << ""
+                                                                            << ""
+                                                                            << "wayland" << neither;
+        QTest::addRow("only QT_QPA_PLATFORM=wayland, %s", qPrintable(how))
+            << start << "wayland"
             << ""
-            << "wayland-9" << missingWayland;
+            << ""
+            << "" << QStringLiteral("tessaro: no display: WAYLAND_DISPLAY is not set\n");
+        QTest::addRow("QT_QPA_PLATFORM=wayland;xcb in a Wayland session, %s", qPrintable(how))
+            << start << "wayland;xcb"
+            << ""
+            << ""
+            << "wayland" << neither;
+        QTest::addRow("XDG_SESSION_TYPE=wayland, no X server at DISPLAY, %s", qPrintable(how))
+            << start << "" << x11 << ""
+            << "wayland" << missingX;
     }
     // Each display Qt would try is named, in its order.
     QTest::newRow("both dead, Qt trying Wayland, then X11")
         << QStringList{"--pick"} << "wayland;xcb" << x11 << "wayland-9"
+        << ""
         << QStringLiteral("tessaro: cannot connect to the Wayland display 'wayland-9'; cannot "
                           "open the display '%1'\n")
                .arg(x11);
     QTest::newRow("-platform over QT_QPA_PLATFORM")
-        << QStringList{"-platform", "xcb"} << "offscreen" << x11 << "" << missingX;
+        << QStringList{"-platform", "xcb"} << "offscreen" << x11 << ""
+        << "" << missingX;
 }
 
 // Where no display answers, the program says which in one line and ends with status 1 (Qt
@@ -270,6 +293,7 @@ void tst_pickcommand::noDisplay() {
     QFETCH(QString, platform);
     QFETCH(QString, x11);
     QFETCH(QString, wayland);
+    QFETCH(QString, session);
     QFETCH(QString, err);
 
     const QTemporaryDir runtime;
@@ -294,6 +318,8 @@ void tst_pickcommand::noDisplay() {
         environment.insert(QStringLiteral("DISPLAY"), x11);
     if (!wayland.isEmpty())
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+    if (!session.isEmpty())
+        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), session);
 
     const ProgramRun ran = runProgram(arguments, environment);
     QVERIFY2(ran.ended, "the program did not end within 30 s");

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,8 @@ private slots:
     void portalOffersPicking();
     void dialogOpensBeforeThePortalAnswers_data();
     void dialogOpensBeforeThePortalAnswers();
+    void dialogSaysHowPickingEnded_data();
+    void dialogSaysHowPickingEnded();
     void pickWindowPlace_data();
     void pickWindowPlace();
 
@@ -219,6 +222,51 @@ void tst_screenpicker::dialogOpensBeforeThePortalAnswers() {
     else
         QTRY_VERIFY_WITH_TIMEOUT(pick->isHidden(), 20000);
     QVERIFY(dialog.isVisible());
+    stopPortal(standIn);
+}
+
+void tst_screenpicker::dialogSaysHowPickingEnded_data() {
+    QTest::addColumn<QStringList>("portal");
+    QTest::addColumn<QString>("said"); // the dialog's notification once picking has ended
+    QTest::newRow("a color") << QStringList{"color", "0.2", "0.4", "0.6"}
+                             << "Picked 33 66 99, blue";
+    QTest::newRow("cancelled in the portal") << QStringList{"cancel"} << "Picking cancelled";
+    // A failure is said as the picker tells it, not as the user's giving up.
+    QTest::newRow("refused") << QStringList{"refuse"} << "the desktop refused to pick a color";
+    QTest::newRow("error reply") << QStringList{"error"} << "the desktop's portal failed: refused";
+}
+
+// The dialog says how a pick through the portal ended: what was taken, that it was given up, or
+// why there is no color.
+void tst_screenpicker::dialogSaysHowPickingEnded() {
+    QFETCH(QStringList, portal);
+    QFETCH(QString, said);
+    QProcess standIn;
+    startPortal(standIn, portal);
+    if (QTest::currentTestFailed())
+        return;
+    const bool hadSession = qEnvironmentVariableIsSet("XDG_SESSION_TYPE");
+    const QByteArray session = qgetenv("XDG_SESSION_TYPE");
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    const auto restore = qScopeGuard([&] {
+        if (hadSession)
+            qputenv("XDG_SESSION_TYPE", session);
+        else
+            qunsetenv("XDG_SESSION_TYPE");
+        standIn.kill();
+        standIn.waitForFinished();
+    });
+    ColorPickerDialog dialog({clBlack, {}}, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPushButton* pick = dialog.pickScreenColorButton();
+    QTRY_VERIFY_WITH_TIMEOUT(pick->isEnabled(), 20000);
+    pick->click();
+    const auto heard = [&dialog] {
+        auto* shown = dialog.findChild<QWidget*>(QStringLiteral("announcement"));
+        return shown ? shown->accessibleName() : QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(heard(), said, 20000);
     stopPortal(standIn);
 }
 

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <arpa/inet.h>
@@ -326,6 +327,8 @@ private slots:
     void searchOrder();
     void everyTextIsMarked();
     void everyTextAskedForIsInEachCatalog();
+    void everyTranslationKeepsItsPlaceholders_data();
+    void everyTranslationKeepsItsPlaceholders();
 
 private:
     // Goes through the window, its menus, the dialog, their notifications and the command
@@ -765,6 +768,73 @@ void tst_translations::everyTextAskedForIsInEachCatalog() {
     }
     QVERIFY2(missing.isEmpty(),
              qPrintable(QStringLiteral("asked for, and in no catalog:\n") + missing.join(u'\n')));
+}
+
+// The placeholders a text fills in (%1 to %99, %n, each also as %L), each once, in order.
+QStringList placeholders(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%L?(?:[1-9][0-9]?|n)"));
+    QStringList found;
+    for (const QRegularExpressionMatch& m : placeholder.globalMatch(text))
+        if (!found.contains(m.captured()))
+            found << m.captured();
+    found.sort();
+    return found;
+}
+
+void tst_translations::everyTranslationKeepsItsPlaceholders_data() {
+    QTest::addColumn<QString>("catalog");
+    for (const QString& language : programLanguages())
+        QTest::addRow("%s", qPrintable(language))
+            << QStringLiteral(TESSARO_SOURCE_TRANSLATIONS "/" TESSARO_CATALOG "_%1.ts")
+                   .arg(language);
+}
+
+// Each translation, and each numerus form of one, fills in every placeholder its source text
+// has and no other: one lost would drop a coordinate or a name from what is said.
+void tst_translations::everyTranslationKeepsItsPlaceholders() {
+    QFETCH(QString, catalog);
+    QFile file(catalog);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(catalog));
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    bool numerus = false;
+    QStringList lost;
+    int translations = 0;
+    const auto check = [&](const QString& form) {
+        ++translations;
+        if (placeholders(form) != placeholders(source))
+            lost << QStringLiteral("%1: \"%2\" as \"%3\"").arg(context, source, form);
+    };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (name == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            const QStringView type = xml.attributes().value(QLatin1String("type"));
+            // What a catalog no longer uses, or has not translated yet, is not shown.
+            const bool shown = type.isEmpty();
+            if (!numerus) {
+                const QString text = xml.readElementText();
+                if (shown)
+                    check(text);
+                continue;
+            }
+            while (xml.readNextStartElement()) {
+                const QString form = xml.readElementText();
+                if (shown)
+                    check(form);
+            }
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(catalog + QStringLiteral(": ") + xml.errorString()));
+    QVERIFY2(translations > 0, qPrintable(catalog + QStringLiteral(": no translations")));
+    QVERIFY2(lost.isEmpty(), qPrintable(catalog + QStringLiteral(":\n") + lost.join(u'\n')));
 }
 
 QTEST_MAIN(tst_translations)

@@ -6,7 +6,7 @@
 # dependencies resolved by apt-get's simulation. The machine's packages stay as they were, a
 # tessaro the user installed too, which the test checks; no root is needed.
 source "$(dirname "$0")/lib.sh"
-require cpack identify desktop-file-validate
+require cpack identify desktop-file-validate python3
 
 # The machine's tessaro package, installed or not, as dpkg knows it.
 machine_package() { dpkg-query -W -f='${Status} ${Version}' tessaro 2>/dev/null || echo "unknown to dpkg"; }
@@ -59,6 +59,21 @@ for catalog in "${catalogs[@]}"; do
     catalog=$(basename "$catalog" .ts).qm
     [ -e "$root/usr/share/tessaro/translations/$catalog" ] || fail "the package lacks the catalog $catalog"
 done
+# The catalog the installed metadata names is the one installed: what builds a store's listing
+# counts the languages by the files of that name, and one naming nothing lists none.
+named=$(python3 -c 'import sys, xml.etree.ElementTree as ET
+for t in ET.parse(sys.argv[1]).getroot().iter("translation"): print(t.get("type"), (t.text or "").strip())' \
+    "$root/usr/share/metainfo/org.example.Tessaro.metainfo.xml") || fail "the package's metadata does not read"
+[ -n "$named" ] || fail "the package's metadata names no translation catalog"
+while read -r type name; do
+    [ "$type" = qt ] || fail "the metadata names a catalog of type '$type'; the package's are Qt's"
+    for catalog in "${catalogs[@]}"; do
+        language=$(basename "$catalog" .ts)
+        language=${language##*_}
+        [ -e "$root/usr/share/$name/translations/${name}_$language.qm" ] ||
+            fail "the metadata names the catalog '$name', and the package has no /usr/share/$name/translations/${name}_$language.qm"
+    done
+done <<<"$named"
 env -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=C.UTF-8 "$root/usr/bin/tessaro" --help >"$work/help" ||
     fail "tessaro --help failed"
 grep -Fq "Zeigt diese Hilfe an." "$work/help" || fail "the packaged program's help is not German: $(cat "$work/help")"

@@ -13,7 +13,7 @@
 # the portal picks, and a refusal ends with status 1 and one line on stderr.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/../../scripts/weston.sh"
-require xdotool xwininfo xclip weston python3
+require xdotool xwininfo xprop xclip weston python3 display
 isolate_home
 scale=${QT_SCALE_FACTOR:-${QT_SCREEN_SCALE_FACTORS:-1}}
 
@@ -43,6 +43,20 @@ window_keeps_off() {
 }
 # Whether the magnifier shows the pattern's pixel at (x, y).
 magnifier_shows() { [ "$(magnified_pixel)" = "$(pattern_color "$1" "$2")" ]; }
+# Whether a window of the process $1 is on the screen, as pick_window_shown tells of any: the
+# holder's window and another pick's sit beside the same pointer, one spot for both.
+window_of_shown() {
+    local id
+    for id in $(xwininfo -root -children | awk '/\("tessaro" "tessaro"\)/ {print $1}'); do
+        [ "$(xprop -id "$id" _NET_WM_PID 2>/dev/null | awk '{print $NF}')" = "$1" ] || continue
+        xwininfo -id "$id" | grep -q 'Map State: IsViewable' || continue
+        read -r window_x window_y window_width window_height < <(window_geometry "$id")
+        [ $((window_x + window_width)) -gt 0 ] && [ "$window_x" -lt "$screen_width" ] &&
+            [ $((window_y + window_height)) -gt 0 ] && [ "$window_y" -lt "$screen_height" ] &&
+            return 0
+    done
+    return 1
+}
 pointer_at() { [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$((pattern_x + $1)) y:$((pattern_y + $2))" ]; }
 
 # Starts picking with the pointer over the pattern's pixel (x, y): pick_over X Y ARGS...
@@ -100,12 +114,14 @@ done
 move_pointer $((pattern_x + 41)) $((pattern_y + 40))
 start_pick
 wait_for_helper "the first pick's window on the screen" "$pick_pid" "$pick_log.err" pick_window_shown
-holder_pid=$pick_pid holder_log=$pick_log holder_window=$pick_window
+holder_pid=$pick_pid holder_log=$pick_log
 on_exit "signal_process $program"
+window_of_shown "$(cat "$pick_log.pid")" || fail "the first pick's window is not its own"
 start_pick
+second=$(cat "$pick_log.pid")
 until [ -s "$pick_log.status" ]; do
-    ! pick_window_shown || [ "$pick_window" = "$holder_window" ] ||
-        fail "a second pick's window came on the screen while the first held the pointer"
+    ! window_of_shown "$second" ||
+        fail "a second pick's window came on the screen, at $window_x,$window_y, while the first held the pointer"
     sleep 0.05
 done
 wait "$pick_pid" || true
@@ -123,6 +139,28 @@ wait "$pick_pid" || true
 pick_pid=$holder_pid pick_log=$holder_log
 xdotool key Escape
 expect_pick 1 "" "after Escape, the first pick once the second had given up"
+
+# The same while another program holds the keyboard alone: the pointer is free, and a click
+# where the magnifier's window would come reaches the window beneath, for none of the pick's
+# is on the screen till it has both.
+start_helper keyboard-holder /usr/bin/python3 "$(dirname "$0")/keyboard_holder.py"
+keyboard_holder=$helper_pid
+wait_for_helper "another program to hold the keyboard" "$keyboard_holder" "$helper_log" \
+    grep -qx held "$helper_log"
+move_pointer $((pattern_x + 41)) $((pattern_y + 10))
+start_pick
+second=$(cat "$pick_log.pid")
+until [ -s "$pick_log.status" ]; do
+    ! window_of_shown "$second" ||
+        fail "a pick's window came on the screen, at $window_x,$window_y, while another program held the keyboard"
+    sleep 0.05
+done
+wait "$pick_pid" || true
+[ "$(cat "$pick_log.status")" = 1 ] && [ ! -s "$pick_log.out" ] &&
+    [ "$(cat "$pick_log.err")" = "tessaro: another program holds the pointer or the keyboard" ] ||
+    fail "a pick while another held the keyboard: status $(cat "$pick_log.status"), printed '$(cat "$pick_log.out")', stderr: $(cat "$pick_log.err")"
+kill "$keyboard_holder"
+wait "$keyboard_holder" 2>/dev/null || true
 
 # A color that cannot be printed, on a closed or full stdout, is no success: one line on stderr
 # says why, and the status is 1.
@@ -202,6 +240,27 @@ for corner in "2 2" "$((screen_width - 3)) 400" "700 $((screen_height - 3))" \
     expect_pick 1 "" "after Escape near $cx,$cy"
 done
 
+# Within the magnified pixels of the screen's top or left edge, the middle of the magnifier is
+# still the pixel under the pointer: there the root shows the pattern from its first pixel (as
+# its background), so that a view shifted by the edge shows another pixel.
+# display exits with status 1 having set it; the pixels below tell.
+display -window root "$work/pattern.ppm" >"$logs/root-background.log" 2>&1 || true
+edges=0
+for point in "0 3" "1 0" "4 41" "41 4" "3 12"; do
+    read -r ex ey <<<"$point"
+    [ "$(screen_pixel "$ex" "$ey")" = "$(pattern_color "$ex" "$ey")" ] ||
+        fail "the root does not show the pattern's pixel at $ex,$ey"
+    move_pointer "$ex" "$ey"
+    start_pick
+    wait_for_helper "the magnifier's window near $ex,$ey" "$pick_pid" "$pick_log.err" pick_window_shown
+    # The pattern shown from the screen's first pixel: its pixel at (x, y) is the screen's.
+    wait_until "the magnifier to show the screen's pixel at $ex,$ey in its middle" \
+        eval '[ "$(magnified_pixel)" = "$(pattern_color "$ex" "$ey")" ]'
+    xdotool click 1
+    expect_pick 0 "$(pattern_color "$ex" "$ey")" "after a click at $ex,$ey by the screen's edge"
+    edges=$((edges + 1))
+done
+
 # --copy: the text is pasteable after the program has ended, where no clipboard manager runs,
 # served by a copy in the background until another program takes the clipboard.
 pick_over 300 10 --format hex --copy
@@ -254,6 +313,7 @@ done
 
 echo "pick: $first_frame picks ended right with input at the magnifier's first frame"
 echo "pick: $exact of $exact exact picks right at scale $scale; notations, keys, giving up, edges and --copy right"
+echo "pick: $edges of 5 picks by the screen's top and left edges magnified the pixel taken"
 echo "pick: $stale of 3 picks on X11 with a stale WAYLAND_DISPLAY right"
 [ "$scale" = 1 ] || { expect_home_untouched; exit 0; }
 
