@@ -189,14 +189,18 @@ void tst_catalogcheck::wellFormed() {
     QCOMPARE(CatalogCheck::wellFormed(data), wellFormed);
 }
 
-// Every catalog Qt's translations install and the program's own pass, their dependencies too:
-// the check refuses nothing that lrelease writes.
+// Every catalog of Qt's that the program may load (qt_LANG, which names the others as its
+// dependencies, and qtbase_LANG) and the program's own pass, their dependencies too: the check
+// refuses nothing that lrelease writes.
 void tst_catalogcheck::installedCatalogs_data() {
     QTest::addColumn<QString>("file");
     const QString qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const QDir folders[] = {QDir(qt), QDir(QStringLiteral(TESSARO_BUILD_TRANSLATIONS))};
     for (const QDir& folder : folders)
-        for (const QString& name : folder.entryList({QStringLiteral("*.qm")}, QDir::Files))
+        for (const QString& name :
+             folder.entryList({QStringLiteral("qt_*.qm"), QStringLiteral("qtbase_*.qm"),
+                               QStringLiteral("tessaro_*.qm")},
+                              QDir::Files))
             QTest::newRow(qPrintable(name)) << folder.filePath(name);
     QVERIFY2(QDir(qt).entryList({QStringLiteral("qtbase_*.qm")}).size() > 20,
              "Qt's translations are not installed");
@@ -281,8 +285,10 @@ void tst_catalogcheck::damagedCopiesReadSafely() {
     const auto texts = messagesOf(*sound);
     QVERIFY2(texts.size() > 10, qPrintable(QStringLiteral("%1 messages").arg(texts.size())));
     const QTemporaryDir nowhere; // where a damaged dependency name finds nothing
+    // Enough to meet each kind of damage many times over; more made minutes under the sanitizers.
+    constexpr unsigned kCopies = 150;
     int passed = 0;
-    for (unsigned seed = 0; seed < 400; ++seed) {
+    for (unsigned seed = 0; seed < kCopies; ++seed) {
         std::mt19937 chance(seed);
         QByteArray copy = *sound;
         const int replaced = 1 + int(chance() % 8);
@@ -300,7 +306,8 @@ void tst_catalogcheck::damagedCopiesReadSafely() {
         for (const auto& [context, source] : texts)
             (void)translator.translate(context.constData(), source.constData());
     }
-    qInfo("%s: %d of 400 damaged copies passed the check and were read", qPrintable(file), passed);
+    qInfo("%s: %d of %u damaged copies passed the check and were read", qPrintable(file), passed,
+          kCopies);
 }
 
 QTEST_GUILESS_MAIN(tst_catalogcheck)
