@@ -1,7 +1,7 @@
 """Drives Tessaro through AT-SPI alone, as a screen reader or other assistive tool would.
 
 Usage: atspi_client.py tree | shown WINDOW | field | roundtrip OPENED_FILE | portalpick RRGGBB |
-                      dialog | notifications
+                      dialog | notifications | where WINDOW NAME
   tree       prints each object of the main window as role, name, description, relations
   shown      waits for the program's window whose name starts with WINDOW, or for its popup
              menu (WINDOW "menu"), and prints each object of it that shows as role | name
@@ -19,6 +19,8 @@ Usage: atspi_client.py tree | shown WINDOW | field | roundtrip OPENED_FILE | por
   notifications  prints "listening" once the program is on the bus and its events are heard,
              then the message of each notification of the program that shows, a line each, as
              a screen reader would speak it, until it is ended.
+  where      prints where the object named NAME in the program's window whose name starts with
+             WINDOW is on the screen, as x y width height, for a test to point at it.
 """
 import os
 import subprocess
@@ -460,6 +462,14 @@ def dialog():
     print("atspi: the dialog told the focus, the values and what was done")
 
 
+def where(title, name):
+    app = wait_for("the program on the accessibility bus", application, 60)
+    top = wait_for("the window '%s'" % title, lambda: window(app, title))
+    node = wait_for("'%s' in the window '%s'" % (name, title), lambda: find(top, name=name))
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    print(extents.x, extents.y, extents.width, extents.height)
+
+
 def notifications():
     wait_for("the program on the accessibility bus", application, 60)
 
@@ -488,5 +498,7 @@ if __name__ == "__main__":
         portalpick(sys.argv[2])
     elif sys.argv[1] == "notifications":
         notifications()
+    elif sys.argv[1] == "where":
+        where(sys.argv[2], sys.argv[3])
     else:
         roundtrip(sys.argv[2])
