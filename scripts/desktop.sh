@@ -66,9 +66,14 @@ signal_process() {
 
 helper_ids=()
 stop_helpers() {
-    local id
+    local id limit
     for id in "${helper_ids[@]}"; do signal_process "$id"; done
-    for id in "${helper_ids[@]}"; do wait "${id%%:*}" 2>/dev/null || true; done
+    limit=$(wait_limit 10)
+    for id in "${helper_ids[@]}"; do
+        # One that outlives SIGTERM would hold the script's end for good: it is killed.
+        timeout "$limit" tail --pid="${id%%:*}" -f /dev/null 2>/dev/null || signal_process "$id" KILL
+        wait "${id%%:*}" 2>/dev/null || true
+    done
     helper_ids=()
 }
 on_exit stop_helpers
