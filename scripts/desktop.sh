@@ -11,8 +11,32 @@ desktop_sh_loaded=1
 source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
 require Xvfb xdpyinfo openbox xprop dbus-daemon dbus-send at-spi-bus-launcher
 
-# Seconds a helper may take to come up; a loaded machine has been seen to need more than ten.
-helper_wait=${TESSARO_HELPER_WAIT:-60}
+# Every limit on a wait is a quiet machine's, scaled as the wait begins by how busy the machine
+# is then: TESSARO_WAIT_SCALE where set (a number above 0), otherwise the one-minute load average
+# per online processor, twice over, at least 1 and at most 10. A quiet machine fails a wait that
+# will not end soon; a loaded one waits longer, and passes, slower. The Python clients
+# (tests/e2e/waitlimit.py) and the C++ tests (tests/waitlimit.h) work the factor out alike.
+wait_scale_cap=10
+wait_scale() {
+    awk -v forced="${TESSARO_WAIT_SCALE:-}" -v cores="$(getconf _NPROCESSORS_ONLN)" -v cap="$wait_scale_cap" '
+        { scale = $1 / cores * 2; if (scale < 1) scale = 1; if (scale > cap) scale = cap }
+        END { printf "%.2f\n", forced != "" ? forced : scale }' /proc/loadavg
+}
+# The whole seconds a wait beginning now may take, for a limit of SECONDS on a quiet machine:
+# wait_limit SECONDS.
+wait_limit() {
+    awk -v base="$1" -v scale="$(wait_scale)" 'BEGIN { limit = base * scale; whole = int(limit)
+        printf "%d\n", whole < limit ? whole + 1 : whole }'
+}
+if [ -n "${TESSARO_WAIT_SCALE:-}" ] && ! awk -v s="$TESSARO_WAIT_SCALE" \
+    'BEGIN { exit !(s ~ /^([0-9]+\.?[0-9]*|\.[0-9]+)$/ && s + 0 > 0) }'; then
+    echo "TESSARO_WAIT_SCALE is '$TESSARO_WAIT_SCALE': a number above 0 scales every wait's limit" >&2
+    exit 1
+fi
+
+# Seconds a helper may take to come up on a quiet machine; a loaded machine has been seen to need
+# more than ten, and gets them scaled.
+helper_wait=60
 
 # What runs when the calling script exits, last registered first: on_exit COMMAND. The script's
 # exit status is in exit_status while they run; an action that finds a fault sets it to 1.
@@ -42,9 +66,14 @@ signal_process() {
 
 helper_ids=()
 stop_helpers() {
-    local id
+    local id limit
     for id in "${helper_ids[@]}"; do signal_process "$id"; done
-    for id in "${helper_ids[@]}"; do wait "${id%%:*}" 2>/dev/null || true; done
+    limit=$(wait_limit 10)
+    for id in "${helper_ids[@]}"; do
+        # One that outlives SIGTERM would hold the script's end for good: it is killed.
+        timeout "$limit" tail --pid="${id%%:*}" -f /dev/null 2>/dev/null || signal_process "$id" KILL
+        wait "${id%%:*}" 2>/dev/null || true
+    done
     helper_ids=()
 }
 on_exit stop_helpers
@@ -81,9 +110,11 @@ start_helper() {
 }
 
 # Runs COMMAND every 0.1 s until it succeeds: wait_for_helper WHAT PID LOG COMMAND... Fails at
-# once when the helper PID has ended, and after $helper_wait seconds otherwise.
+# once when the helper PID has ended, and after $helper_wait seconds (scaled) otherwise.
 wait_for_helper() {
-    local what=$1 pid=$2 log=$3 deadline=$((SECONDS + helper_wait))
+    local what=$1 pid=$2 log=$3 limit
+    limit=$(wait_limit "$helper_wait")
+    local deadline=$((SECONDS + limit))
     shift 3
     until "$@"; do
         if ! kill -0 "$pid" 2>/dev/null; then
@@ -94,7 +125,7 @@ wait_for_helper() {
             exit 1
         fi
         if [ "$SECONDS" -ge "$deadline" ]; then
-            echo "FAIL: timed out after $helper_wait s waiting for $what" >&2
+            echo "FAIL: timed out after $limit s waiting for $what" >&2
             show_log "$log"
             exit 1
         fi

@@ -8,7 +8,8 @@ require_deferred=1
 source "$repo/scripts/require.sh"
 require cmake
 
-# Seconds apt-get waits for another package manager (a desktop's updater, say) to finish.
+# Seconds apt-get waits for another package manager (a desktop's updater, say) to finish, on a
+# quiet machine (scaled by wait_limit as the install begins).
 apt_lock_wait=600
 
 install_missing_packages() {
@@ -20,10 +21,11 @@ install_missing_packages() {
     done
     if [ ${#missing[@]} -gt 0 ]; then
         echo "Installing: ${missing[*]}"
-        local sudo=()
+        local sudo=() lock_wait
+        lock_wait=$(wait_limit "$apt_lock_wait")
         [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-        "${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$apt_lock_wait" update -q
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$apt_lock_wait" \
+        "${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$lock_wait" update -q
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$lock_wait" \
             install -y -q --no-install-recommends "${missing[@]}"
     fi
     check_required

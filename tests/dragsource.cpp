@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "waitlimit.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -175,8 +177,9 @@ protected:
             return;
         }
         say("dropped");
-        QTimer::singleShot(30000, qApp, [] {
-            say("no XdndFinished from the target in 30 s");
+        const int limit = waitLimit(30000);
+        QTimer::singleShot(limit, qApp, [limit] {
+            say("no XdndFinished from the target in " + QByteArray::number(limit / 1000) + " s");
             std::exit(1);
         });
     }

@@ -19,6 +19,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "waitlimit.h"
+
 namespace {
 
 // What the dialog tells assistive tools. Qt sends accessibility events only where a bridge to
@@ -163,7 +165,7 @@ private slots:
         QAccessible::installUpdateHandler(recordTold);
         // Where the events are meant to be checked, the bridge must come up to send them.
         if (qEnvironmentVariableIsSet("TESSARO_ACCESSIBILITY_EVENTS"))
-            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), waitLimit(30000));
     }
     void init() {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
@@ -268,7 +270,7 @@ void tst_colordialog::opensOnTheGivenSelection() {
 void tst_colordialog::keyboardAlone() {
     ColorPickerDialog dialog({clBlack, {}}, nullptr);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, waitLimit(5000)));
     auto* basic = qobject_cast<SwatchGrid*>(QApplication::focusWidget());
     QVERIFY(basic);
 
@@ -295,7 +297,7 @@ void tst_colordialog::keyboardAlone() {
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, waitLimit(5000)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());
@@ -325,7 +327,7 @@ void tst_colordialog::addToCustomColors() {
         session.customColors[slot] = RGB(slot, slot, slot);
     ColorPickerDialog dialog(session, nullptr);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, waitLimit(5000)));
     auto* custom = dialog.findChildren<SwatchGrid*>().at(1);
     QAccessibleInterface* swatches = QAccessible::queryAccessibleInterface(custom);
     if (chosen >= 0)
@@ -363,7 +365,7 @@ void tst_colordialog::closingCancels() {
     ColorPickerDialog dialog({clBlack, {}}, nullptr);
     dialog.setResult(QDialog::Accepted); // so that the result shows what closing did
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, waitLimit(5000)));
     dialog.setColor(RGB(200, 0, 0));
     QVERIFY(dialog.close());
     QVERIFY(!dialog.isVisible());
@@ -373,7 +375,7 @@ void tst_colordialog::closingCancels() {
 void tst_colordialog::pickingShowsTheColorUnderThePointer() {
     ColorPickerDialog dialog({RGB(9, 9, 9), {}}, nullptr);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, waitLimit(5000)));
     // Only where the desktop lets a program read the screen or offers a portal.
     QCOMPARE(dialog.pickScreenColorButton()->isHidden(), !ScreenColorPicker::available());
     auto* picker = dialog.findChild<ScreenColorPicker*>();
@@ -533,7 +535,7 @@ void tst_colordialog::assistiveToolsReachEverySwatchAndValue() {
     ColorPickerDialog dialog(session, nullptr);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, waitLimit(5000)));
     QVERIFY(QAccessible::queryAccessibleInterface(&dialog)->state().modal);
 
     const QList<SwatchGrid*> grids = dialog.findChildren<SwatchGrid*>();
@@ -711,7 +713,7 @@ void tst_colordialog::swatchFocusFollowsTheKeyboard() {
     session.customColors[2] = RGB(1, 2, 3);
     ColorPickerDialog dialog(session, nullptr);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, waitLimit(5000)));
     const QList<SwatchGrid*> grids = dialog.findChildren<SwatchGrid*>();
     SwatchGrid* swatches = grids[grid];
     // Tab into the custom colors from the basic ones, and Shift+Tab back into the basic ones.
@@ -746,7 +748,7 @@ void tst_colordialog::selectionStaysWhenFocusLeaves() {
     QFETCH(int, grid);
     ColorPickerDialog dialog({RGB(0, 0, 255), {}}, nullptr);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, waitLimit(5000)));
     SwatchGrid* swatches = dialog.findChildren<SwatchGrid*>()[grid];
     swatches->setFocus();
     QTest::keyClick(swatches, Qt::Key_Right);
@@ -821,7 +823,7 @@ void tst_colordialog::planesSayEveryKey() {
 
     ColorPickerDialog dialog({RGB(0, 0, 255), {}}, nullptr);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, waitLimit(5000)));
     QWidget* plane = focusPlane(dialog, lightness);
     told().clear();
     ShowCounter shows;
@@ -879,7 +881,7 @@ void tst_colordialog::planesSayTheColorOnceTheKeyIsUp() {
 
     ColorPickerDialog dialog({RGB(0, 0, 255), {}}, nullptr);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, waitLimit(5000)));
     QWidget* plane = focusPlane(dialog, lightness);
     ShowCounter shows;
     const auto send = [&](QEvent::Type type, bool repeat) {
@@ -909,7 +911,7 @@ void tst_colordialog::planesSayTheColorOnceTheKeyIsUp() {
 void tst_colordialog::planesTellMovesFromOutside() {
     ColorPickerDialog dialog({RGB(0, 0, 255), {}}, nullptr);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, waitLimit(5000)));
     told().clear();
     field(dialog, "Lum:")->setValue(100);
     auto* bar = dialog.findChild<LightnessBar*>();
@@ -929,7 +931,7 @@ void tst_colordialog::planesTellMovesFromOutside() {
 void tst_colordialog::pickingTellsTheColorUnderThePointer() {
     ColorPickerDialog dialog({RGB(9, 9, 9), {}}, nullptr);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, waitLimit(5000)));
     auto* picker = dialog.findChild<ScreenColorPicker*>();
     const auto heard = [&] { return ::heard(dialog); };
 
@@ -984,7 +986,7 @@ void tst_colordialog::opensSayingWhatItHolds() {
 
     ColorPickerDialog dialog({color, {}}, nullptr);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, waitLimit(5000)));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&dialog);
     QCOMPARE(accessible->role(), QAccessible::Dialog);
     QCOMPARE(accessible->text(QAccessible::Description), description);
@@ -1028,7 +1030,7 @@ void tst_colordialog::numberFieldsSayTheColorOnceItRests() {
 
     ColorPickerDialog dialog({from, {}}, nullptr);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, waitLimit(5000)));
     QSpinBox* spin = tst_colordialog::field(dialog, field);
     spin->setFocus();
     spin->selectAll();
@@ -1052,7 +1054,7 @@ void tst_colordialog::numberFieldsSayTheColorOnceItRests() {
 void tst_colordialog::pickingByKeysIsHeardAtEveryKey() {
     ColorPickerDialog dialog({RGB(9, 9, 9), {}}, nullptr);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, waitLimit(5000)));
     auto* picker = dialog.findChild<ScreenColorPicker*>();
     const QColor blue(0x33, 0x66, 0x99);
     emit picker->hovered(blue);
@@ -1076,7 +1078,7 @@ void tst_colordialog::arrowKeysWhilePickingAreTheKeys() {
         QSKIP("picking by the pointer's grab needs an X11 screen");
     ColorPickerDialog dialog({RGB(9, 9, 9), {}}, nullptr);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, waitLimit(5000)));
     auto* picker = dialog.findChild<ScreenColorPicker*>();
     QSignalSpy magnified(picker, &ScreenColorPicker::magnified);
     QSignalSpy hovered(picker, &ScreenColorPicker::hovered);

@@ -184,11 +184,11 @@ void tst_colorpicking::realDialogGivenUpChangesNothing() {
         // Move the selection first, by keyboard, as a user would: once the basic colors have
         // the focus, which a busy machine gives them late (the window may be active before
         // its focus widget is set, and keys would then go to the dialog itself).
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(QTest::qWaitForWindowActive(&dialog, waitLimit(5000)));
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() &&
                                      QApplication::focusWidget()->accessibleName() ==
                                          QLatin1String("Basic colors"),
-                                 30000);
+                                 waitLimit(30000));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QVERIFY(dialog.color() != clBlack);

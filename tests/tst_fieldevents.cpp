@@ -73,7 +73,7 @@ class tst_fieldevents : public QObject {
 private slots:
     void initTestCase() {
         if (qEnvironmentVariableIsSet("TESSARO_ACCESSIBILITY_EVENTS"))
-            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), waitLimit(30000));
     }
     void init() {
         window.create();

@@ -20,7 +20,7 @@ struct Answer {
 Answer ask(const QStringList& arguments) {
     QProcess tool;
     tool.start(QStringLiteral(LAYOUT_QUERY), arguments);
-    if (!tool.waitForFinished(-1) || tool.exitStatus() != QProcess::NormalExit)
+    if (!tool.waitForFinished(waitLimit(30000)) || tool.exitStatus() != QProcess::NormalExit)
         return {-1, {}, tool.errorString()};
     return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
             QString::fromUtf8(tool.readAllStandardError())};

@@ -380,7 +380,8 @@ void tst_pickcommand::standardStreams() {
                   QStringList{"-c", QStringLiteral("exec \"$0\" \"$@\" %1").arg(redirections),
                               QStringLiteral(TESSARO_BINARY)}
                       << arguments);
-    QVERIFY2(program.waitForFinished(30000), "the program did not end within 30 s");
+    QVERIFY2(program.waitForFinished(waitLimit(30000)),
+             "the program did not end within 30 s (scaled)");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     const QString told = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(program.exitCode() == status,
@@ -451,7 +452,8 @@ void tst_pickcommand::pickThroughAPortal() {
             QStringLiteral("org.freedesktop.portal.Desktop"));
     };
     // A cold or busy machine may take seconds to start it.
-    QTRY_VERIFY_WITH_TIMEOUT(registered() || portal.state() == QProcess::NotRunning, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(registered() || portal.state() == QProcess::NotRunning,
+                             waitLimit(60000));
     QVERIFY2(registered(), "the stand-in portal did not register org.freedesktop.portal.Desktop");
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -464,7 +466,7 @@ void tst_pickcommand::pickThroughAPortal() {
     run(arguments, environment, status, out, err);
 
     portal.kill();
-    portal.waitForFinished();
+    portal.waitForFinished(waitLimit(30000));
     QTRY_VERIFY(!registered());
 }
 

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "waitlimit.h"
+
 Q_DECLARE_METATYPE(std::optional<QColor>)
 
 class tst_screenpicker : public QObject {
@@ -58,8 +60,9 @@ private:
         standIn.start(QStringLiteral(FAKE_PORTAL), arguments);
         QElapsedTimer waited;
         waited.start();
+        const int limit = waitLimit(60000);
         // A cold or busy machine may take seconds to start it.
-        while (!registered() && standIn.state() != QProcess::NotRunning && waited.elapsed() < 60000)
+        while (!registered() && standIn.state() != QProcess::NotRunning && waited.elapsed() < limit)
             QTest::qWait(50);
         if (registered())
             return;
@@ -72,7 +75,7 @@ private:
     }
     void stopPortal(QProcess& standIn) {
         standIn.kill();
-        standIn.waitForFinished();
+        standIn.waitForFinished(waitLimit(30000));
         QTRY_VERIFY(!registered());
     }
     static bool registered() {
@@ -90,7 +93,7 @@ void tst_screenpicker::portalAnswers_data() {
     QTest::addColumn<bool>("failed");
 
     // Under a long timeout, so that only the portal's answer (or its absence) can end the pick.
-    const int longTimeout = 120000;
+    const int longTimeout = waitLimit(120000);
     QTest::newRow("a color") << QStringList{"color", "0.5", "0.25", "1"} << longTimeout << false
                              << std::optional<QColor>(QColor(128, 64, 255)) << false;
     QTest::newRow("exact bytes") << QStringList{"color", "0.0705882352941", "0.2039215686",
@@ -135,7 +138,7 @@ void tst_screenpicker::portalAnswers() {
         QCOMPARE(finished.size(), 1);
     }
     // Well inside the long timeout: an answer that is not acted on shows here.
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, waitLimit(20000));
     QCOMPARE(finished.first().first().value<std::optional<QColor>>(), picked);
     QVERIFY2(picker.failure().isEmpty() != failed, qPrintable(picker.failure()));
     // It finishes once, whatever comes later.
@@ -169,7 +172,7 @@ void tst_screenpicker::portalOffersPicking() {
     PortalColorPicker::askOffered(&asker, [&answer](bool o) { answer = o; });
     // Asking returns before the answer, even from a missing portal.
     QVERIFY(!answer);
-    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), waitLimit(20000));
     QCOMPARE(*answer, offered);
     if (!portal.isEmpty())
         stopPortal(standIn);
@@ -209,18 +212,18 @@ void tst_screenpicker::dialogOpensBeforeThePortalAnswers() {
     else
         qunsetenv("XDG_SESSION_TYPE");
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, waitLimit(5000)));
     // The question is on its way; the answer is not, 3 s later.
     QTRY_VERIFY2_WITH_TIMEOUT(portalSaid("version asked"), "the dialog did not ask the portal",
-                              20000);
+                              waitLimit(20000));
     QVERIFY2(!portalSaid("version answered"), "the dialog waited for the portal's answer");
     QPushButton* pick = dialog.pickScreenColorButton();
     QVERIFY2(!pick->isHidden() && !pick->isEnabled(),
              "the button does not wait for the portal's answer");
     if (offered)
-        QTRY_VERIFY_WITH_TIMEOUT(pick->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pick->isEnabled(), waitLimit(20000));
     else
-        QTRY_VERIFY_WITH_TIMEOUT(pick->isHidden(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pick->isHidden(), waitLimit(20000));
     QVERIFY(dialog.isVisible());
     stopPortal(standIn);
 }

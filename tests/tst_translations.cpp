@@ -616,7 +616,7 @@ void tst_translations::walkEverything(QList<Seen>& seen) {
     // The dialog, and each thing it says.
     ColorPickerDialog dialog({RGB(0x00, 0x00, 0xC0), {}}, &form);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, waitLimit(5000)));
     const auto said = [&](const QString& what) {
         addSeen(seen, QStringLiteral("dialog notification, ") + what, notification(dialog));
     };

@@ -226,7 +226,7 @@ void tst_unit1::keyboardReachesTheBoxTheFieldAndTheLinks() {
         QCOMPARE(child->focusPolicy(), child == form.Edit1        ? Qt::StrongFocus
                                        : tabStops.contains(child) ? Qt::TabFocus
                                                                   : Qt::NoFocus);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, waitLimit(5000)));
     QCOMPARE(QApplication::focusWidget(), form.Edit1);
     QTest::mouseClick(form.PaintBox1, Qt::RightButton);
     QTest::mouseClick(form.WEBLabel1, Qt::RightButton);
@@ -257,7 +257,7 @@ void tst_unit1::keysActivateTheBoxAndTheLinks() {
     QFETCH(int, key);
     TForm1& form = *window.form;
     auto* target = form.findChild<QWidget*>(control);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, waitLimit(5000)));
     target->setFocus(Qt::TabFocusReason);
 
     Activations activations(form);
@@ -435,7 +435,7 @@ void tst_unit1::heldKeyActsOncePerPress() {
     QFETCH(int, acts);
     TForm1& form = *window.form;
     auto* target = form.findChild<QWidget*>(control);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, waitLimit(5000)));
     target->setFocus(Qt::TabFocusReason);
 
     Activations activations(form);
@@ -480,7 +480,7 @@ void tst_unit1::heldKeyGoesNoFurtherThanTheControl() {
     QFETCH(QStringList, after);
     TForm1& form = *window.form;
     auto* target = form.findChild<QWidget*>(control);
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, waitLimit(5000)));
     target->setFocus(Qt::TabFocusReason);
 
     Activations activations(form);
@@ -498,7 +498,7 @@ void tst_unit1::heldKeyGoesNoFurtherThanTheControl() {
 // each shows a ring; when focus moves on, the ring goes.
 void tst_unit1::focusRingsShowOnlyWithKeyboardFocus() {
     TForm1& form = *window.form;
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, waitLimit(5000)));
     const auto linkCorner = [&] {
         const QPoint corner = form.WEBLabel1->mapTo(&form, QPoint(0, 0));
         return window.screenImage().pixelColor((QPointF(corner) * window.ratio()).toPoint());
@@ -532,7 +532,7 @@ void tst_unit1::focusRingsShowOnlyWithKeyboardFocus() {
 // and no text document is built for it, at start or once it has the focus.
 void tst_unit1::linksDrawTheirCaptionAloneWhenFocused() {
     TForm1& form = *window.form;
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, waitLimit(5000)));
     for (TWEBLabel* link : {form.WEBLabel1, form.WEBLabel2}) {
         // The ring, a one-pixel pen on the label's edge, and a pixel of its antialiasing.
         const int ring = std::ceil(2 * window.ratio());
@@ -593,7 +593,7 @@ void tst_unit1::uncoveredBoxShowsTheCurrentColor() {
         form.hide();
         form.show();
     }
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, waitLimit(5000)));
     QTRY_VERIFY(counter.paints > 0);
     QCOMPARE(window.boxColor(), rgb(CurrentColor));
 }
@@ -793,7 +793,7 @@ void tst_unit1::theTakenColorIsSaidOnce() {
     QFETCH(bool, fromTheBox);
     QFETCH(QString, code);
     TForm1& form = *window.form;
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, waitLimit(5000)));
     const TColor color = HtmlToColor(code.toStdU32String());
     form.ColorDialog1->setScriptedAnswer([color](ColorDialogSession&) { return color; });
     if (fromTheBox) {

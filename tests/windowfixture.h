@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QTest>
 
+#include "waitlimit.h"
+
 #include <memory>
 
 inline QColor rgb(TColor color) {
@@ -25,7 +27,7 @@ struct MainWindowFixture {
         Form1 = form.get();
         form->createFromLayoutFile(form->layoutPath());
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form.get(), waitLimit(5000)));
     }
 
     void destroy() {

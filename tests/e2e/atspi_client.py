@@ -27,6 +27,8 @@ import subprocess
 import sys
 import time
 
+import waitlimit
+
 
 def require(*programs):
     """States the programs this client runs; fails at once when one is missing, naming the
@@ -61,6 +63,7 @@ def pump():
 
 
 def wait_for(what, find, seconds=30):
+    seconds = waitlimit.limit(seconds)
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         pump()
@@ -191,7 +194,7 @@ def field():
     app = wait_for("the program on the accessibility bus", application, 60)
     main = wait_for("the main window", lambda: window(app, "Tessaro"))
     # A loaded machine may take long to answer; a program that loops forever never does.
-    Atspi.set_timeout(30000, 60000)
+    Atspi.set_timeout(int(waitlimit.limit(30) * 1000), int(waitlimit.limit(60) * 1000))
     code_field = wait_for("the code field", lambda: find(main, "text", "Html color code"))
     box = find(main, "push button", "Color box")
     text = code_field.queryText()
@@ -293,7 +296,7 @@ def roundtrip(opened_file):
     wait_for("the dialog to close", lambda: window(app, "Color") is None)
     wait_for("the code FF0000", lambda: text_of(field) == "FF0000")
     wait_for("the box to say red", lambda: box.description == "FF 00 00, red")
-    end = time.monotonic() + 5
+    end = time.monotonic() + waitlimit.limit(5)
     while not announced and time.monotonic() < end:
         pyatspi.Registry.pumpQueuedEvents()
         time.sleep(0.05)

@@ -26,14 +26,16 @@ process_ended() {
 vm_mb() { awk -v key="$1:" '$1 == key { printf "%.1f", $2 / 1024 }' "/proc/$app_pid/status"; }
 reset_peak() { echo 5 >"/proc/$app_pid/clear_refs"; }
 seconds_since() { awk -v from="$1" -v to="$EPOCHREALTIME" 'BEGIN { printf "%.3f", to - from }'; }
-# Waits as wait_until does, but as long as a helper may take to come up (TESSARO_HELPER_WAIT,
-# 60 s unless set): a paste of tens of megabytes takes seconds, and many times that on a loaded
-# machine or in the sanitizer build; the end of the wait only tells a frozen window.
+# Waits as wait_until does, but as long as a helper may take to come up ($helper_wait s,
+# scaled): a paste of tens of megabytes takes seconds, and many times that on a loaded machine
+# or in the sanitizer build; the end of the wait only tells a frozen window.
 wait_slow() {
-    local what=$1 deadline=$((SECONDS + helper_wait))
+    local what=$1 limit
+    limit=$(wait_limit "$helper_wait")
+    local deadline=$((SECONDS + limit))
     shift
     until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "timed out after $helper_wait s waiting for $what"
+        [ "$SECONDS" -lt "$deadline" ] || fail "timed out after $limit s waiting for $what"
         sleep 0.05
     done
 }
@@ -47,17 +49,17 @@ box_pixels() {
 expect_box_change() {
     local seen
     # shellcheck disable=SC2046
-    seen=$("$PIXELWAIT" $(box_pixels) "!$1" "$helper_wait") || fail "$3: the box still shows $1 ($seen)"
+    seen=$("$PIXELWAIT" $(box_pixels) "!$1" "$(wait_limit "$helper_wait")") || fail "$3: the box still shows $1 ($seen)"
     changed_at=$EPOCHREALTIME
     # shellcheck disable=SC2046
-    seen=$("$PIXELWAIT" $(box_pixels) "$2" 10) || fail "$3: $seen, expected $2 on the whole box"
+    seen=$("$PIXELWAIT" $(box_pixels) "$2" "$(wait_limit 10)") || fail "$3: $seen, expected $2 on the whole box"
 }
 # Waits for the box to show RRGGBB, for what was just done ($2), reading only the box every
 # 2 ms; sets box_after to the seconds it waited, at most as long as wait_slow waits.
 expect_box_soon() {
     local seen
     # shellcheck disable=SC2046
-    seen=$("$PIXELWAIT" $(box_pixels) "$1" "$helper_wait") || fail "$2: $seen, expected $1 on the whole box"
+    seen=$("$PIXELWAIT" $(box_pixels) "$1" "$(wait_limit "$helper_wait")") || fail "$2: $seen, expected $1 on the whole box"
     box_after=$seen
 }
 
@@ -221,9 +223,14 @@ drag_onto() { # CONTROL, then the drag source's arguments
     done
     # A move the source made while it waited for an answer is never sent: a pixel to and fro
     # inside the control, as a hand does, until an answer is for a point in it.
-    local deadline=$((SECONDS + 30)) nudge=0
+    local limit nudge=0
+    limit=$(wait_limit 30)
+    local deadline=$((SECONDS + limit))
     until answered_inside "$x" "$y" $((x + w - 1)) $((y + h - 1)); do
-        [ "$SECONDS" -lt "$deadline" ] || fail "timed out after 30 s waiting for $control to answer the drag of $*"
+        [ "$SECONDS" -lt "$deadline" ] || {
+            show_log "$source_log"
+            fail "timed out after $limit s waiting for $control to answer the drag of $*"
+        }
         nudge=$((1 - nudge))
         xdotool mousemove --sync $((to_x + nudge)) "$to_y"
         sleep 0.05

@@ -91,7 +91,7 @@ pick_row() {
     touch "$release"
     wait_for_helper "the magnifier's window $what" "$pick_pid" "$pick_log.err" pick_window_shown
     xdotool key Return
-    timeout 60 tail --pid="$pick_pid" -f /dev/null || fail "tessaro --pick did not end $what"
+    wait_for_exit "$pick_pid" 60 "tessaro --pick to end $what" "$pick_log.err"
     wait "$pick_pid" || true
     program=""
     # Qt may say on stderr that the bus went; the program says nothing of its own.

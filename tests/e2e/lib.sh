@@ -71,24 +71,38 @@ layout_middle() {
     echo $((x + w / 2)) $((y + h / 2))
 }
 
-# Runs a command until it succeeds, every 50 ms for at most 30 s; fails naming what it waited
-# for: wait_until WHAT COMMAND...
+# Runs a command until it succeeds, every 50 ms for at most 30 s (scaled, as every limit is:
+# wait_limit); fails naming what it waited for: wait_until WHAT COMMAND...
 wait_until() {
-    local what=$1 deadline=$((SECONDS + 30))
+    local what=$1 limit
+    limit=$(wait_limit 30)
+    local deadline=$((SECONDS + limit))
     shift
     until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "timed out after 30 s waiting for $what"
+        [ "$SECONDS" -lt "$deadline" ] || fail "timed out after $limit s waiting for $what"
         sleep 0.05
     done
+}
+
+# Waits for process PID to end, for at most SECONDS (scaled); fails naming what it waited for,
+# with the end of LOG where one is given: wait_for_exit PID SECONDS WHAT [LOG].
+wait_for_exit() {
+    local limit
+    limit=$(wait_limit "$2")
+    timeout "$limit" tail --pid="$1" -f /dev/null && return 0
+    show_log "${4:-}"
+    fail "timed out after $limit s waiting for $3"
 }
 
 # Waits for a visible window of the program titled as the pattern says, as long as a helper may
 # take to start: wait_for_window VARIABLE TITLE WHAT. Sets VARIABLE to its id.
 wait_for_window() {
-    local found="" deadline=$((SECONDS + helper_wait))
+    local found="" limit
+    limit=$(wait_limit "$helper_wait")
+    local deadline=$((SECONDS + limit))
     until found=$(app_windows "$2" | head -n1) && [ -n "$found" ]; do
         kill -0 "$app_pid" 2>/dev/null || fail "the program ended while waiting for $3"
-        [ "$SECONDS" -lt "$deadline" ] || fail "timed out after $helper_wait s waiting for $3"
+        [ "$SECONDS" -lt "$deadline" ] || fail "timed out after $limit s waiting for $3"
         sleep 0.1
     done
     printf -v "$1" '%s' "$found"
@@ -191,10 +205,12 @@ program_windows() {
 }
 # Waits for $1 (default 1) menus on the screen; a timeout says how many there were.
 wait_for_menu() {
-    local wanted=${1:-1} deadline=$((SECONDS + 30))
+    local wanted=${1:-1} limit
+    limit=$(wait_limit 30)
+    local deadline=$((SECONDS + limit))
     until menu_shown "$wanted"; do
         [ "$SECONDS" -lt "$deadline" ] ||
-            fail "timed out after 30 s waiting for $wanted of the program's menus on the screen ($(menus_shown) shown); the pointer at $(xdotool getmouselocation), the focus in $(xdotool getwindowfocus); the program's windows: $(program_windows)"
+            fail "timed out after $limit s waiting for $wanted of the program's menus on the screen ($(menus_shown) shown); the pointer at $(xdotool getmouselocation), the focus in $(xdotool getwindowfocus); the program's windows: $(program_windows)"
         sleep 0.05
     done
 }
@@ -243,11 +259,13 @@ box_shows() {
 # Waits for the box to show RRGGBB, for what the test just did ($2). A check that the box did
 # not change must follow something that shows the program has handled what came before.
 expect_box() {
-    for _ in $(seq 100); do
-        box_shows "$1" && return 0
+    local limit
+    limit=$(wait_limit 15)
+    local deadline=$((SECONDS + limit))
+    until box_shows "$1"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "after $limit s the box shows$box_seen, expected $1 ($2)"
         sleep 0.05
     done
-    fail "the box shows$box_seen, expected $1 ($2)"
 }
 
 # A length in logical pixels as device pixels at scale $scale, which may be fractional.
@@ -280,7 +298,7 @@ open_context_menu() { # NAME
     point_at_control "$1"
     for attempt in 1 2 3; do
         xdotool mousedown 3
-        deadline=$((SECONDS + 10))
+        deadline=$((SECONDS + $(wait_limit 10)))
         until menu_shown || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.05; done
         menu_shown && break
         xdotool mouseup 3
@@ -293,7 +311,7 @@ open_context_menu() { # NAME
 close_app() {
     wmctrl -i -c "$wid"
     local status=0
-    timeout 30 tail --pid="$app_pid" -f /dev/null || fail "the program did not end in 30 s after closing"
+    wait_for_exit "$app_pid" 30 "the program to end after closing its window"
     wait "$app_pid" || status=$?
     app_pid=""
     [ "$status" -eq 0 ] || fail "the program ended with status $status"

@@ -23,7 +23,7 @@ on_exit end_pick
 # own on stderr (Qt's bridge may tell there of a key the screen reader was slow to answer).
 expect_pick() {
     local status=$1 printed=$2 what=$3
-    timeout 30 tail --pid="$pick_pid" -f /dev/null || fail "tessaro --pick did not end within 30 s $what"
+    wait_for_exit "$pick_pid" 30 "tessaro --pick to end $what" "$pick_log.err"
     wait "$pick_pid" || true
     program=""
     [ "$(cat "$pick_log.status")" = "$status" ] && [ "$(cat "$pick_log.out")" = "$printed" ] &&

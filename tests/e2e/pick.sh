@@ -74,8 +74,7 @@ pick_over() {
 # Waits for the pick to end with status $1 having printed exactly $2 (a line, or nothing).
 expect_pick() {
     local status=$1 printed=$2 what=$3
-    timeout 30 tail --pid="$pick_pid" -f /dev/null ||
-        fail "tessaro --pick did not end (its output through a pipe) within 30 s $what"
+    wait_for_exit "$pick_pid" 30 "tessaro --pick to end (its output through a pipe) $what" "$pick_log.err"
     wait "$pick_pid" || true
     local got
     got=$(cat "$pick_log.status")
@@ -119,11 +118,12 @@ on_exit "signal_process $program"
 window_of_shown "$(cat "$pick_log.pid")" || fail "the first pick's window is not its own"
 start_pick
 second=$(cat "$pick_log.pid")
-until [ -s "$pick_log.status" ]; do
+second_pick_ended() {
     ! window_of_shown "$second" ||
         fail "a second pick's window came on the screen, at $window_x,$window_y, while the first held the pointer"
-    sleep 0.05
-done
+    [ -s "$pick_log.status" ]
+}
+wait_until "a pick while another held the pointer to give up" second_pick_ended
 wait "$pick_pid" || true
 [ "$(cat "$pick_log.status")" = 1 ] && [ ! -s "$pick_log.out" ] &&
     [ "$(cat "$pick_log.err")" = "tessaro: another program holds the pointer or the keyboard" ] ||
@@ -293,8 +293,7 @@ for session in "Qt's own choice" "QT_QPA_PLATFORM=xcb" "XDG_SESSION_TYPE=wayland
         XDG*) WAYLAND_DISPLAY=$stale_name XDG_SESSION_TYPE=wayland pick_over 100 10 --format hex --copy ;;
     esac
     xdotool click 1
-    timeout 30 tail --pid="$pick_pid" -f /dev/null ||
-        fail "tessaro --pick did not end within 30 s with a stale WAYLAND_DISPLAY ($session)"
+    wait_for_exit "$pick_pid" 30 "tessaro --pick to end with a stale WAYLAND_DISPLAY ($session)" "$pick_log.err"
     wait "$pick_pid" || true
     [ "$(cat "$pick_log.status")" = 0 ] && [ "$(cat "$pick_log.out")" = "#123456" ] ||
         fail "with a stale WAYLAND_DISPLAY ($session): status $(cat "$pick_log.status"), printed '$(cat "$pick_log.out")', stderr: $(cat "$pick_log.err")"
@@ -342,7 +341,7 @@ pick_in_wayland() {
         status=0
         LSAN_OPTIONS="suppressions=$(dirname "$0")/wayland-lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
             XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket \
-            timeout 60 "$TESSARO" --pick "$@" 2>"$pick_log.err" || status=$?
+            timeout "$(wait_limit 60)" "$TESSARO" --pick "$@" 2>"$pick_log.err" || status=$?
         echo "$status" >"$pick_log.status"
     ) | cat >"$pick_log.out"
     [ "$(cat "$portal_log" 2>/dev/null)" = PickColor ] ||

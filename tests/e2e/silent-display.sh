@@ -53,11 +53,13 @@ run_to_end() {
     runs=$((runs + 1))
     run_log="$logs/run-$runs"
     env "${settings[@]}" "$TESSARO" "$@" >"$run_log.out" 2>"$run_log.err" &
-    local pid=$! status=0 deadline=$((SECONDS + helper_wait))
+    local pid=$! status=0 limit
+    limit=$(wait_limit "$helper_wait")
+    local deadline=$((SECONDS + limit))
     running=$(process_identity "$pid")
     while kill -0 "$pid" 2>/dev/null; do
         [ "$SECONDS" -lt "$deadline" ] ||
-            fail "tessaro ${*:-(the window)} did not end within $helper_wait s $what; stderr: $(cat "$run_log.err")"
+            fail "tessaro ${*:-(the window)} did not end within $limit s $what; stderr: $(cat "$run_log.err")"
         sleep 0.1
     done
     wait "$pid" || status=$?
@@ -117,9 +119,10 @@ for case in "silent, --pick" "silent, --pick --copy" "dead, --pick"; do
     WAYLAND_DISPLAY=$wayland start_pick --format hex "${copy[@]}"
     wait_for_helper "the magnifier's window ($case WAYLAND_DISPLAY)" "$pick_pid" "$pick_log.err" pick_window_shown
     xdotool click 1
-    deadline=$((SECONDS + helper_wait))
+    limit=$(wait_limit "$helper_wait")
+    deadline=$((SECONDS + limit))
     while kill -0 "$pick_pid" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "tessaro --pick did not end within $helper_wait s ($case WAYLAND_DISPLAY)"
+        [ "$SECONDS" -lt "$deadline" ] || fail "tessaro --pick did not end within $limit s ($case WAYLAND_DISPLAY); stderr: $(cat "$pick_log.err")"
         sleep 0.1
     done
     wait "$pick_pid" || true

@@ -6,7 +6,8 @@
 # the program starts.
 require speech-dispatcher orca xdotool
 
-# Seconds Orca may take to say something after what the test did.
+# Seconds Orca may take to say something after what the test did, on a quiet machine (scaled
+# as every limit is: wait_limit).
 speech_wait=30
 
 # A speech server with a configuration of its own in $logs/speech: espeak-ng as its one voice,
@@ -43,7 +44,7 @@ start_speech() {
 # been seen to outlive SIGTERM.
 stop_speech() {
     signal_process "$speech_id"
-    timeout 10 tail --pid="$speech_pid" -f /dev/null || signal_process "$speech_id" KILL
+    timeout "$(wait_limit 10)" tail --pid="$speech_pid" -f /dev/null || signal_process "$speech_id" KILL
     wait "$speech_pid" 2>/dev/null || true
 }
 
@@ -68,7 +69,7 @@ start_orca() {
     helper_home orca
     start_helper orca env "${helper_home_env[@]}" PATH="$work/orca-bin:$PATH" \
         GSETTINGS_BACKEND=memory orca --user-prefs "$settings" --debug-file "$orca_log"
-    orca_pid=$helper_pid
+    orca_pid=$helper_pid orca_helper_log=$helper_log
     # Orca acts on SIGTERM only when an event wakes it, and has nothing to save here.
     on_exit "signal_process ${helper_ids[-1]} KILL; wait $orca_pid 2>/dev/null || true"
     wait_for_helper "the screen reader (Orca) to listen to the accessibility bus" "$orca_pid" \
@@ -102,12 +103,15 @@ show_spoken() {
 # expression $2, for what the test did ($1); fails naming what it waited for and what Orca said.
 # The mark stays: several waits can check what one key made Orca say.
 wait_for_speech() {
-    local deadline=$((SECONDS + speech_wait))
+    local limit
+    limit=$(wait_limit "$speech_wait")
+    local deadline=$((SECONDS + limit))
     until spoken | grep -E -- "$2" >/dev/null; do
         kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended while waiting for it to say /$2/ ($1)"
         if [ "$SECONDS" -ge "$deadline" ]; then
             show_spoken "since the mark" >&2
-            fail "timed out after $speech_wait s waiting for Orca to say /$2/ ($1)"
+            show_log "$orca_helper_log"
+            fail "timed out after $limit s waiting for Orca to say /$2/ ($1)"
         fi
         sleep 0.1
     done
@@ -125,21 +129,24 @@ spoken_words() {
     done < <(spoken)
 }
 
-# Waits until Orca has said nothing new for $speech_rest seconds: once what a key made Orca say
-# has begun, the rest of it follows within that time.
+# Waits until Orca has said nothing new for $speech_rest seconds, scaled as a limit is: once what
+# a key made Orca say has begun, the rest of it follows within that time; on a busy machine
+# later, and a rest too short would count the end of one step's speech in the next step's.
 speech_rest=${SPEECH_REST:-1.5}
 wait_for_speech_rest() {
-    local count last=-1 quiet_since=$SECONDS
-    local deadline=$((SECONDS + speech_wait))
+    local count last=-1 quiet_since=$SECONDS limit rest
+    limit=$(wait_limit "$speech_wait")
+    rest=$(awk -v r="$speech_rest" -v s="$(wait_scale)" 'BEGIN { print r * s }')
+    local deadline=$((SECONDS + limit))
     while :; do
         count=$(spoken | wc -l)
         if [ "$count" != "$last" ]; then
             last=$count
             quiet_since=$(date +%s.%N)
-        elif awk -v a="$(date +%s.%N)" -v b="$quiet_since" -v r="$speech_rest" 'BEGIN {exit !(a - b >= r)}'; then
+        elif awk -v a="$(date +%s.%N)" -v b="$quiet_since" -v r="$rest" 'BEGIN {exit !(a - b >= r)}'; then
             return
         fi
-        [ "$SECONDS" -lt "$deadline" ] || fail "Orca did not fall silent within $speech_wait s ($1)"
+        [ "$SECONDS" -lt "$deadline" ] || fail "Orca did not fall silent within $limit s ($1)"
         sleep 0.1
     done
 }
@@ -161,7 +168,7 @@ expect_speech() {
     wait_for_speech "$what" "${first:-.}"
     # On a busy machine Orca may pause longer than the rest within one step: while what it said
     # so far is a beginning of what is expected, it is given until the deadline to say the rest.
-    local deadline=$((SECONDS + speech_wait)) verdict
+    local deadline=$((SECONDS + $(wait_limit "$speech_wait"))) verdict
     while :; do
         wait_for_speech_rest "$what"
         verdict=0

@@ -49,9 +49,11 @@ expect_rings() {
     for ((i = 0; i < ${#r[@]}; i += 5)); do
         rings+=" $(scaled $((r[i] - r[0]))) $(scaled $((r[i + 1] - r[1]))) $(scaled "${r[i + 2]}") $(scaled "${r[i + 3]}") ${r[i + 4]}"
     done
-    local deadline=$((SECONDS + 15))
+    local limit
+    limit=$(wait_limit 15)
+    local deadline=$((SECONDS + limit))
     until grab_area "${r[@]:0:4}" && rings_drawn $rings; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "$what, after 15 s: $rings_seen"
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what, after $limit s: $rings_seen"
         sleep 0.05
     done
 }
@@ -61,9 +63,11 @@ expect_rings() {
 expect_link_ring() {
     local x y w h
     read -r x y w h < <(layout_rect "$1") || exit 1
-    local deadline=$((SECONDS + 15))
+    local limit
+    limit=$(wait_limit 15)
+    local deadline=$((SECONDS + limit))
     until grab_area "$x" "$y" "$w" "$h" && link_ring_drawn; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "$2, after 15 s: $rings_seen"
+        [ "$SECONDS" -lt "$deadline" ] || fail "$2, after $limit s: $rings_seen"
         sleep 0.05
     done
 }
