@@ -29,16 +29,7 @@ seconds_since() { awk -v from="$1" -v to="$EPOCHREALTIME" 'BEGIN { printf "%.3f"
 # Waits as wait_until does, but as long as a helper may take to come up ($helper_wait s,
 # scaled): a paste of tens of megabytes takes seconds, and many times that on a loaded machine
 # or in the sanitizer build; the end of the wait only tells a frozen window.
-wait_slow() {
-    local what=$1 limit
-    limit=$(wait_limit "$helper_wait")
-    local deadline=$((SECONDS + limit))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "timed out after $limit s waiting for $what"
-        sleep 0.05
-    done
-}
+wait_slow() { wait_within "$helper_wait" "$@"; }
 
 # The box on the screen, without the edge it shares: x y width height.
 box_pixels() {

@@ -71,18 +71,20 @@ layout_middle() {
     echo $((x + w / 2)) $((y + h / 2))
 }
 
-# Runs a command until it succeeds, every 50 ms for at most 30 s (scaled, as every limit is:
-# wait_limit); fails naming what it waited for: wait_until WHAT COMMAND...
-wait_until() {
-    local what=$1 limit
-    limit=$(wait_limit 30)
+# Runs a command until it succeeds, every 50 ms for at most SECONDS (scaled, as every limit
+# is: wait_limit); fails naming what it waited for: wait_within SECONDS WHAT COMMAND...
+wait_within() {
+    local limit what=$2
+    limit=$(wait_limit "$1")
     local deadline=$((SECONDS + limit))
-    shift
+    shift 2
     until "$@"; do
         [ "$SECONDS" -lt "$deadline" ] || fail "timed out after $limit s waiting for $what"
         sleep 0.05
     done
 }
+# The same for at most 30 s: wait_until WHAT COMMAND...
+wait_until() { wait_within 30 "$@"; }
 
 # Waits for process PID to end, for at most SECONDS (scaled); fails naming what it waited for,
 # with the end of LOG where one is given: wait_for_exit PID SECONDS WHAT [LOG].
@@ -442,4 +444,18 @@ process_running() {
         [ "$(tr '\0' ' ' 2>/dev/null <"$process/cmdline")" = "$* " ] && echo "${process#/proc/}" && return 0
     done
     return 1
+}
+# After `tessaro --pick --copy` of TEXT has ended: the clipboard holds it, served by a copy of
+# the program in the background, which ends once another program takes the clipboard:
+# expect_kept_by_keeper TEXT WHAT.
+expect_kept_by_keeper() {
+    local text=$1 what=$2 keeper
+    [ "$(xclip -selection clipboard -o 2>>"$logs/xclip.log")" = "$text" ] ||
+        fail "after tessaro --pick --copy ended $what, the clipboard holds '$(xclip -selection clipboard -o 2>&1)'"
+    keeper=$(process_running "$TESSARO" --keep-clipboard "$text" || true)
+    [ -n "$keeper" ] || fail "no copy of the program in the background keeps the clipboard $what"
+    on_exit "signal_process $(process_identity "$keeper")"
+    serve_selection clipboard "taken over"
+    wait_until "the background copy to end once another program took the clipboard $what" \
+        test ! -e "/proc/$keeper"
 }

@@ -266,14 +266,7 @@ done
 pick_over 300 10 --format hex --copy
 xdotool click 1
 expect_pick 0 "#00FF7F" "(--format hex --copy)"
-[ "$(xclip -selection clipboard -o 2>"$logs/xclip.log")" = "#00FF7F" ] ||
-    fail "after tessaro --pick --copy ended the clipboard holds '$(xclip -selection clipboard -o 2>&1)'"
-keeper=$(process_running "$TESSARO" --keep-clipboard "#00FF7F" || true)
-[ -n "$keeper" ] || fail "no copy of the program in the background keeps the clipboard"
-on_exit "signal_process $(process_identity "$keeper")"
-serve_selection clipboard "taken over"
-wait_until "the background copy to end once another program took the clipboard" \
-    test ! -e "/proc/$keeper"
+expect_kept_by_keeper "#00FF7F" "(--format hex --copy)"
 
 # A WAYLAND_DISPLAY left over in this X11 session, naming a socket nobody listens on (as a
 # compositor that ended leaves it): the program runs on X11 and picks there, not through a

@@ -6,7 +6,7 @@
 # picking works as ever. The program runs with an accessibility bus, and a client of the test's
 # own writes down each notification the dialog shows, as a screen reader would speak it.
 source "$(dirname "$0")/lib.sh"
-require xdotool python3
+require xdotool python3 import convert
 isolate_home
 atspi_client="$(dirname "$0")/atspi_client.py"
 

@@ -53,15 +53,9 @@ run_to_end() {
     runs=$((runs + 1))
     run_log="$logs/run-$runs"
     env "${settings[@]}" "$TESSARO" "$@" >"$run_log.out" 2>"$run_log.err" &
-    local pid=$! status=0 limit
-    limit=$(wait_limit "$helper_wait")
-    local deadline=$((SECONDS + limit))
+    local pid=$! status=0
     running=$(process_identity "$pid")
-    while kill -0 "$pid" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] ||
-            fail "tessaro ${*:-(the window)} did not end within $limit s $what; stderr: $(cat "$run_log.err")"
-        sleep 0.1
-    done
+    wait_for_exit "$pid" "$helper_wait" "tessaro ${*:-(the window)} to end $what" "$run_log.err"
     wait "$pid" || status=$?
     running=""
     echo "$status" >"$run_log.status"
@@ -119,26 +113,12 @@ for case in "silent, --pick" "silent, --pick --copy" "dead, --pick"; do
     WAYLAND_DISPLAY=$wayland start_pick --format hex "${copy[@]}"
     wait_for_helper "the magnifier's window ($case WAYLAND_DISPLAY)" "$pick_pid" "$pick_log.err" pick_window_shown
     xdotool click 1
-    limit=$(wait_limit "$helper_wait")
-    deadline=$((SECONDS + limit))
-    while kill -0 "$pick_pid" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "tessaro --pick did not end within $limit s ($case WAYLAND_DISPLAY); stderr: $(cat "$pick_log.err")"
-        sleep 0.1
-    done
+    wait_for_exit "$pick_pid" "$helper_wait" "tessaro --pick to end ($case WAYLAND_DISPLAY)" "$pick_log.err"
     wait "$pick_pid" || true
     [ "$(cat "$pick_log.status")" = 0 ] && [ "$(cat "$pick_log.out")" = "#123456" ] ||
         fail "beside $live_x ($case WAYLAND_DISPLAY): status $(cat "$pick_log.status"), printed '$(cat "$pick_log.out")', stderr: $(cat "$pick_log.err")"
     [ ! -s "$pick_log.err" ] || fail "beside $live_x ($case WAYLAND_DISPLAY), stderr: $(cat "$pick_log.err")"
-    if [ ${#copy[@]} -gt 0 ]; then
-        [ "$(xclip -selection clipboard -o 2>>"$logs/xclip.log")" = "#123456" ] ||
-            fail "after --pick --copy ($case WAYLAND_DISPLAY) the clipboard holds '$(xclip -selection clipboard -o 2>&1)'"
-        keeper=$(process_running "$TESSARO" --keep-clipboard "#123456" || true)
-        [ -n "$keeper" ] || fail "no copy of the program in the background keeps the clipboard ($case WAYLAND_DISPLAY)"
-        on_exit "signal_process $(process_identity "$keeper")"
-        serve_selection clipboard "taken over"
-        wait_until "the background copy to end once another program took the clipboard" \
-            test ! -e "/proc/$keeper"
-    fi
+    [ ${#copy[@]} -eq 0 ] || expect_kept_by_keeper "#123456" "($case WAYLAND_DISPLAY)"
 done
 echo "silent-display: --pick picks on X beside a silent and a dead WAYLAND_DISPLAY, saying nothing"
 expect_home_untouched
