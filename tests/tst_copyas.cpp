@@ -1,6 +1,7 @@
 // The notations a color is written in (Copy As): as Color.js writes them, and read back.
 
 #include "colorreading.h"
+#include "notationexamples.h"
 #include "notations.h"
 
 #include <algorithm>
@@ -77,23 +78,18 @@ void tst_copyas::notationsWriteAsColorJs_data() {
     QTest::addColumn<TColor>("color");
     QTest::addColumn<QString>("written");
 
-    QTest::newRow("hex-lower: 0080FF") << "hex-lower" << rgb(0, 128, 255) << "#0080ff";
+    // Each notation of the table, for the two colors every test of the notations shares.
+    for (const Notation& notation : ColorNotations()) {
+        const NotationExample* example = findNotationExample(notation);
+        QVERIFY2(example, qPrintable(noNotationExample(notation)));
+        QTest::addRow("%s: 0080FF", notation.name)
+            << QString::fromLatin1(notation.name) << rgb(0, 128, 255) << example->blue;
+        QTest::addRow("%s: 12000A", notation.name)
+            << QString::fromLatin1(notation.name) << rgb(18, 0, 10) << example->dark;
+    }
+    // More colors in the notations whose figures are worked out: white and black, a hue just
+    // under 360, and two of middle lightness.
     QTest::newRow("hex-lower: 0A505A") << "hex-lower" << rgb(10, 80, 90) << "#0a505a";
-    QTest::newRow("hwb: 0080FF") << "hwb" << rgb(0, 128, 255) << "hwb(210 0% 0%)";
-    QTest::newRow("lab: 0080FF") << "lab" << rgb(0, 128, 255) << "lab(53.53 8.67 -72.56)";
-    QTest::newRow("lch: 0080FF") << "lch" << rgb(0, 128, 255) << "lch(53.53 73.08 276.81)";
-    QTest::newRow("oklab: 0080FF")
-        << "oklab" << rgb(0, 128, 255) << "oklab(61.52% -0.0506 -0.2046)";
-    QTest::newRow("oklch: 0080FF") << "oklch" << rgb(0, 128, 255) << "oklch(61.52% 0.2108 256.1)";
-    QTest::newRow("display-p3: 0080FF")
-        << "display-p3" << rgb(0, 128, 255) << "color(display-p3 0.216 0.494 0.967)";
-    QTest::newRow("hwb: 12000A") << "hwb" << rgb(18, 0, 10) << "hwb(327 0% 93%)";
-    QTest::newRow("lab: 12000A") << "lab" << rgb(18, 0, 10) << "lab(1.38 6.45 -1.87)";
-    QTest::newRow("lch: 12000A") << "lch" << rgb(18, 0, 10) << "lch(1.38 6.71 343.85)";
-    QTest::newRow("oklab: 12000A") << "oklab" << rgb(18, 0, 10) << "oklab(12.15% 0.0499 -0.0137)";
-    QTest::newRow("oklch: 12000A") << "oklch" << rgb(18, 0, 10) << "oklch(12.15% 0.0518 344.68)";
-    QTest::newRow("display-p3: 12000A")
-        << "display-p3" << rgb(18, 0, 10) << "color(display-p3 0.061 0.003 0.037)";
     QTest::newRow("hwb: FFFFFF") << "hwb" << rgb(255, 255, 255) << "hwb(0 100% 0%)";
     QTest::newRow("lab: FFFFFF") << "lab" << rgb(255, 255, 255) << "lab(100 0 0)";
     QTest::newRow("lch: FFFFFF") << "lch" << rgb(255, 255, 255) << "lch(100 0 0)";
