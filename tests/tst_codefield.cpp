@@ -234,6 +234,12 @@ void tst_codefield::contextMenuPaste_data() {
     QTest::newRow("css name") << "Teal\n" << all << "008080";
     QTest::newRow("css oklch() from a stylesheet")
         << "/* red-500 */ oklch(0.637 0.237 25.331)" << all << "FB2C36";
+    // A hue of many turns is the hue it comes round to: 1e20 degrees is 280 of them.
+    QTest::newRow("css oklch() with a hue of many turns")
+        << "oklch(0.5 0.1 1e20)" << all << "595C9B";
+    QTest::newRow("css oklch() with a hue past 5.7e307, 296 of them")
+        << "oklch(0.5 0.1 1e308)" << all << "695695";
+    QTest::newRow("css oklch() with a hue of 296") << "oklch(0.5 0.1 296)" << all << "695695";
     QTest::newRow("near miss: rgb() of two") << "rgb(1,2)" << all << "RGB(1,";
 }
 
