@@ -17,6 +17,8 @@
 // so the lines in order tell which point each answer was for. The target reads the data after
 // the drop, so the program stays until the target says it is done (at most 30 s, then it ends
 // with status 1).
+#include "selectionnotify.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QColor>
@@ -103,15 +105,7 @@ private:
         const xcb_atom_t property = request.property ? request.property : request.target;
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request.requestor, property,
                             m_color, 8, uint32_t(m_bytes->size()), m_bytes->constData());
-        xcb_selection_notify_event_t notify = {};
-        notify.response_type = XCB_SELECTION_NOTIFY;
-        notify.time = request.time;
-        notify.requestor = request.requestor;
-        notify.selection = request.selection;
-        notify.target = request.target;
-        notify.property = property;
-        xcb_send_event(m_connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
-                       reinterpret_cast<const char*>(&notify));
+        notifySelection(m_connection, request, property);
         xcb_flush(m_connection);
         say("served " + QByteArray::number(m_bytes->size()) + " bytes");
         return true;

@@ -12,6 +12,8 @@
 //   served TARGET         a program read TARGET from the clipboard it kept
 //   cleared               another program took the clipboard; what it kept is gone
 // It ends when another program takes CLIPBOARD_MANAGER, or when it is ended.
+#include "selectionnotify.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -72,15 +74,7 @@ std::map<xcb_atom_t, Value> kept;
 
 // Answers a request: with the property it named, or none for a refusal.
 void answer(const xcb_selection_request_event_t& request, xcb_atom_t property) {
-    xcb_selection_notify_event_t notify{};
-    notify.response_type = XCB_SELECTION_NOTIFY;
-    notify.time = request.time;
-    notify.requestor = request.requestor;
-    notify.selection = request.selection;
-    notify.target = request.target;
-    notify.property = property;
-    xcb_send_event(connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&notify));
+    notifySelection(connection, request, property);
     xcb_flush(connection);
 }
 

@@ -10,6 +10,8 @@
 //   stalled                it has stopped where it never goes on
 //   lost SELECTION         another program took CLIPBOARD or PRIMARY
 // It runs until it is ended.
+#include "selectionnotify.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -49,15 +51,7 @@ void say(const std::string& line) {
 }
 
 void notify(const xcb_selection_request_event_t& request, xcb_atom_t property) {
-    xcb_selection_notify_event_t event = {};
-    event.response_type = XCB_SELECTION_NOTIFY;
-    event.time = request.time;
-    event.requestor = request.requestor;
-    event.selection = request.selection;
-    event.target = request.target;
-    event.property = property;
-    xcb_send_event(connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&event));
+    notifySelection(connection, request, property);
 }
 
 // An incremental transfer under way: the requestor's window and property, and how far it got.
