@@ -8,13 +8,9 @@ Usage: held_registry.py RELEASE_FILE
   as a registry with no listeners and no desktop of note does. Says on its standard output when
   it owns the name and each call it is asked, a line each.
 """
-import os
 import sys
 
-import gi
-
-gi.require_version("Gio", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
+from held_calls import Gio, GLib, HeldCalls, say, serve
 
 INTERFACES = """
 <node>
@@ -32,13 +28,8 @@ INTERFACES = """
 """
 
 
-def say(line):
-    print(line, flush=True)
-
-
 def main():
     release = sys.argv[1]
-    waiting = []
 
     def answer(invocation):
         method = invocation.get_method_name()
@@ -51,37 +42,18 @@ def main():
         else:
             invocation.return_value(None)
 
-    def answer_when_released():
-        if os.path.exists(release):
-            for invocation in waiting:
-                answer(invocation)
-            waiting.clear()
-        return True
+    held = HeldCalls(release, answer)
 
     def call(connection, sender, path, interface, method, parameters, invocation):
         say(f"asked {method} by {sender}")
-        waiting.append(invocation)
-        answer_when_released()
+        held.hold(invocation)
 
     connection = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     node = Gio.DBusNodeInfo.new_for_xml(INTERFACES)
     connection.register_object("/org/a11y/atspi/registry", node.interfaces[0], call, None, None)
     connection.register_object("/org/a11y/atspi/accessible/root", node.interfaces[1], call, None,
                                None)
-
-    def owned(*_):
-        say("owns org.a11y.atspi.Registry")
-
-    def lost(*_):
-        say("lost org.a11y.atspi.Registry")
-        loop.quit()
-
-    Gio.bus_own_name_on_connection(connection, "org.a11y.atspi.Registry",
-                                   Gio.BusNameOwnerFlags.NONE, owned, lost)
-    GLib.timeout_add(50, answer_when_released)
-    loop = GLib.MainLoop()
-    loop.run()
-    sys.exit(1)
+    serve(connection, "org.a11y.atspi.Registry", held)
 
 
 if __name__ == "__main__":

@@ -7,13 +7,9 @@ Usage: late_accessibility_bus.py ADDRESS RELEASE_FILE
   waits. Says on its standard output when it owns the name, when it is asked and when it
   answers, a line each. Its status says accessibility is on.
 """
-import os
 import sys
 
-import gi
-
-gi.require_version("Gio", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
+from held_calls import Gio, GLib, HeldCalls, say, serve
 
 INTERFACES = """
 <node>
@@ -28,26 +24,18 @@ INTERFACES = """
 """
 
 
-def say(line):
-    print(line, flush=True)
-
-
 def main():
     address, release = sys.argv[1], sys.argv[2]
-    waiting = []
 
-    def answer_when_released():
-        if os.path.exists(release):
-            for invocation in waiting:
-                invocation.return_value(GLib.Variant("(s)", (address,)))
-                say("answered GetAddress")
-            waiting.clear()
-        return True
+    def answer(invocation):
+        invocation.return_value(GLib.Variant("(s)", (address,)))
+        say("answered GetAddress")
+
+    held = HeldCalls(release, answer)
 
     def call(connection, sender, path, interface, method, parameters, invocation):
         say(f"asked {method} by {sender}")
-        waiting.append(invocation)
-        answer_when_released()
+        held.hold(invocation)
 
     def get_property(connection, sender, path, interface, name):
         return GLib.Variant("b", True)
@@ -56,20 +44,7 @@ def main():
     node = Gio.DBusNodeInfo.new_for_xml(INTERFACES)
     for interface in node.interfaces:
         connection.register_object("/org/a11y/bus", interface, call, get_property, None)
-
-    def owned(*_):
-        say("owns org.a11y.Bus")
-
-    def lost(*_):
-        say("lost org.a11y.Bus")
-        loop.quit()
-
-    Gio.bus_own_name_on_connection(connection, "org.a11y.Bus", Gio.BusNameOwnerFlags.NONE,
-                                   owned, lost)
-    GLib.timeout_add(50, answer_when_released)
-    loop = GLib.MainLoop()
-    loop.run()
-    sys.exit(1)
+    serve(connection, "org.a11y.Bus", held)
 
 
 if __name__ == "__main__":
